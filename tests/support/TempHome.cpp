@@ -1,6 +1,8 @@
 #include "support/TempHome.h"
 
-#include <cstdlib>
+#include "os/DosPath.h"
+
+#include <QFileInfo>
 
 namespace testsupport {
 
@@ -8,6 +10,7 @@ TempHome::TempHome()
     : m_previous(qgetenv("VESTRIO_HOME")), m_hadPrevious(qEnvironmentVariableIsSet("VESTRIO_HOME"))
 {
     qputenv("VESTRIO_HOME", m_dir.path().toLocal8Bit());
+    os::ResetDosWorld();
 }
 
 TempHome::~TempHome()
@@ -16,6 +19,11 @@ TempHome::~TempHome()
         qputenv("VESTRIO_HOME", m_previous);
     else
         qunsetenv("VESTRIO_HOME");
+}
+
+QString TempHome::DriveC() const
+{
+    return QFileInfo(m_dir.path() + QStringLiteral("/drives/c")).canonicalFilePath();
 }
 
 } // namespace testsupport
