@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace os;

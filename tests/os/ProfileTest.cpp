@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace os;

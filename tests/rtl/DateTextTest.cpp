@@ -1,6 +1,8 @@
 #include "rtl/DateText.h"
 #include "rtl/Exceptions.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace rtl;

@@ -1,6 +1,8 @@
 #include "rtl/Exceptions.h"
 #include "rtl/MoneyText.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace rtl;
