@@ -45,7 +45,7 @@ TEST(FormatText, ThePhoneListLineIsExactly79Characters)
                                     {"Anderson-Whitfield-Long", "1234 Very Long Street Name Avenue",
                                      "Springfield", "555-1234"});
     EXPECT_EQ(line.size(), 79);
-    EXPECT_EQ(line, "Anderson-Whitfie 1234 Very Long Street Na Springfield             555-1234    ");
+    EXPECT_EQ(line, "Anderson-Whitfie 1234 Very Long Street Na Springfield              555-1234    ");
     EXPECT_EQ(FormatText("%-16.16s %-24.24s %-24.24s %-12.12s", {"", "", "", ""}).size(), 79);
 }
 
