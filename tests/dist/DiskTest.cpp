@@ -1,0 +1,142 @@
+#include "dist/DistributionDisk.h"
+#include "dist/DiskFiles.h"
+#include "dist/FirstRun.h"
+#include "dist/SampleChurch.h"
+
+#include "rtl/Exceptions.h"
+#include "rtl/TextCodec.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One disk for the whole suite: building the tables takes a moment.
+class Disk : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = std::make_unique<QTemporaryDir>();
+        QFile program(s_dir->filePath("vestrio"));
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\necho Vestrio\n");
+        program.close();
+        dist::WriteDistributionDisk(DiskDir(), program.fileName());
+    }
+    static void TearDownTestSuite() { s_dir.reset(); }
+
+    static QString DiskDir() { return s_dir->filePath("dist"); }
+    static QString OnDisk(const QString& name) { return DiskDir() + "/" + name; }
+    static QString Scratch(const QString& name) { return s_dir->filePath(name); }
+
+    static std::unique_ptr<QTemporaryDir> s_dir;
+};
+std::unique_ptr<QTemporaryDir> Disk::s_dir;
+
+} // namespace
+
+TEST_F(Disk, FileListNamesExactlyTheFilesOnTheDiskInInstallationOrder)
+{
+    const QByteArray list = Bytes(OnDisk(dist::FileListName));
+    ASSERT_FALSE(list.isEmpty());
+    EXPECT_TRUE(list.endsWith("\r\n"));
+    EXPECT_EQ(list.count("\r\n"), list.count("\n")) << "every line ends in CR LF";
+
+    const QStringList names = dist::ReadFileList(OnDisk(dist::FileListName));
+    QStringList onDisk = QDir(DiskDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    onDisk.removeOne(dist::FileListName);
+    QStringList listed = names;
+    listed.sort();
+    onDisk.sort();
+    EXPECT_EQ(listed, onDisk);
+    EXPECT_EQ(QStringList(names).removeDuplicates(), 0);
+
+    const QRegularExpression eightDotThree("^[A-Z0-9_]{1,8}(\\.[A-Z0-9_]{1,3})?$");
+    for (const QString& name : names)
+        EXPECT_TRUE(eightDotThree.match(name).hasMatch()) << name.toStdString();
+    EXPECT_EQ(names.front(), dist::ProgramFileName);
+    EXPECT_EQ(names.back(), "SAMPLE.VTR") << "the church file last, so a broken-off install is repeated";
+    for (const char* name : {"VESTRIO.HLP", "CHURCH.BMP", "SAMPLE1.DB", "SAMPLE2.DB", "SAMPLE3.DB", "SAMPLE4.DB", "SAMPLE5.DB",
+                             "SAMPLE6.DB", "SAMPLE7.DB", "TEMPDATE.DB", "PSALM23.OUT", "PSALM23.TXT"})
+        EXPECT_TRUE(names.contains(name)) << name;
+}
+
+TEST_F(Disk, ChurchFileReadsBackItsFifteenLines)
+{
+    const QByteArray bytes = Bytes(OnDisk("SAMPLE.VTR"));
+    EXPECT_EQ(bytes.count("\r\n"), 15);
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    const QStringList lines = rtl::SplitLines(rtl::DecodeText(bytes));
+    ASSERT_EQ(lines.size(), 15);
+    const QStringList expected = {"DBNames", "SAMPLE1", "sample2", "sample3.DB", "sample4.DB", "c:\\vestrio\\church.bmp",
+                                  "Grace Community Church", "1200 Meadow Lane", "P.O. Box 45", "Elmstead, IN 46999",
+                                  "sample5.DB", "SAMPLE6.DB", "SAMPLE7.DB", "vestri8", "vestri9"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(Disk, SermonFilesHoldTheOutlineWithTabsAndTheTextAsItStands)
+{
+    const dist::SampleChurch church = dist::MakeSampleChurch();
+    for (const dist::SampleSermon& sermon : church.Sermons) {
+        const QStringList lines = rtl::SplitLines(QString::fromUtf8(Bytes(OnDisk(sermon.Outline.toUpper() + ".OUT"))));
+        ASSERT_EQ(lines.size(), static_cast<qsizetype>(sermon.OutlineItems.size())) << sermon.Outline.toStdString();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const auto& item = sermon.OutlineItems[static_cast<std::size_t>(i)];
+            EXPECT_EQ(lines[i], QString(item.Level - 1, '\t') + item.Text);
+        }
+        const QByteArray text = Bytes(OnDisk(sermon.Outline.toUpper() + ".TXT"));
+        EXPECT_EQ(text, sermon.Text.toUtf8());
+        EXPECT_EQ(text.count("\r\n"), text.count("\n"));
+    }
+}
+
+TEST_F(Disk, ProgramKeepsItsRunBit)
+{
+    const QFileInfo program(OnDisk(dist::ProgramFileName));
+    EXPECT_TRUE(program.isExecutable());
+    EXPECT_EQ(Bytes(program.filePath()), "#!/bin/sh\necho Vestrio\n");
+}
+
+TEST_F(Disk, WritingTheDiskAgainGivesTheSameBytes)
+{
+    const QString again = Scratch("again");
+    dist::WriteDistributionDisk(again, QString());
+    EXPECT_FALSE(QFileInfo::exists(again + "/" + dist::ProgramFileName));
+    const QStringList names = dist::ReadFileList(again + "/" + dist::FileListName);
+    EXPECT_FALSE(names.contains(dist::ProgramFileName)) << "no program, none listed";
+    for (const QString& name : names)
+        EXPECT_EQ(Bytes(again + "/" + name), Bytes(OnDisk(name))) << name.toStdString();
+
+    // Over an earlier disk, the same again, and no file is left over from the one before.
+    QFile stale(again + "/STALE.TXT");
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    dist::WriteDistributionDisk(again, QString());
+    EXPECT_FALSE(QFileInfo::exists(again + "/STALE.TXT"));
+    EXPECT_EQ(dist::ReadFileList(again + "/" + dist::FileListName), names);
+}
+
+TEST_F(Disk, AFolderThatIsNoDiskIsNotReplaced)
+{
+    const QString folder = Scratch("documents");
+    QDir().mkpath(folder);
+    QFile letter(folder + "/letter.txt");
+    ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
+    letter.write("keep me");
+    letter.close();
+    EXPECT_THROW(dist::WriteDistributionDisk(folder, QString()), rtl::EInOutError);
+    EXPECT_EQ(Bytes(folder + "/letter.txt"), "keep me");
+    EXPECT_FALSE(QFileInfo::exists(folder + "/" + dist::FileListName));
+}
