@@ -2,6 +2,7 @@
 
 #include "os/DosPath.h"
 #include "rtl/Exceptions.h"
+#include "rtl/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -85,6 +86,22 @@ void ChangeDirectory(const QString& dosPath)
     if (!DirectoryIsPresent(full))
         throw rtl::EInOutError(QStringLiteral("Path not found: %1").arg(full));
     detail::SetCurrentDirectory(full);
+}
+
+QByteArray ReadWholeFile(const QString& dosPath)
+{
+    const QString host = HostPathOrEmpty(dosPath);
+    if (host.isEmpty())
+        throw rtl::EInOutError(QStringLiteral("Cannot open file %1").arg(dosPath));
+    return rtl::ReadFileBytes(host, dosPath);
+}
+
+void WriteWholeFile(const QString& dosPath, const QByteArray& bytes)
+{
+    const QString host = HostPathOrEmpty(dosPath);
+    if (host.isEmpty())
+        throw rtl::EInOutError(QStringLiteral("Cannot create file %1").arg(dosPath));
+    rtl::WriteFileBytes(host, dosPath, bytes);
 }
 
 } // namespace os

@@ -1,5 +1,6 @@
 #pragma once
 // File and directory tests on DOS paths, the way the program's run time offers them.
+#include <QByteArray>
 #include <QString>
 
 namespace os {
@@ -25,5 +26,13 @@ inline constexpr int IOErrorInvalidDrive = 15;
 // drive A and keeps its current directory. Raises rtl::EInOutError when the directory is not
 // there or the drive is not mapped.
 void ChangeDirectory(const QString& dosPath);
+
+// A whole file by its DOS name. Raises rtl::EInOutError "Cannot open file %s" (the name as
+// given) when it cannot be read: missing, a directory, no regular file, an unmapped drive.
+QByteArray ReadWholeFile(const QString& dosPath);
+
+// Replaces a whole file in one step (temporary file, then rename). Raises rtl::EInOutError
+// "Cannot create file %s" when it cannot be written.
+void WriteWholeFile(const QString& dosPath, const QByteArray& bytes);
 
 } // namespace os

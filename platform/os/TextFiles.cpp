@@ -1,5 +1,6 @@
 // TStrings' file operations: the DOS name mapped onto the host, then rtl's whole-file read and
 // write. They live here because rtl knows nothing of drives.
+#include "os/DosFiles.h"
 #include "os/DosPath.h"
 #include "rtl/Exceptions.h"
 #include "rtl/TStrings.h"
@@ -9,27 +10,16 @@ namespace rtl {
 
 void TStrings::ReadFromTextFile(const QString& fileName)
 {
-    QString host;
-    try {
-        host = os::HostPathOf(fileName);
-    } catch (const EInOutError&) {
-        throw EInOutError(QStringLiteral("Cannot open file %1").arg(fileName));
-    }
-    const qint64 size = FileSizeOf(host);
-    if (size >= 0)
-        CheckFileSize(size);
-    LoadFileBytes(ReadFileBytes(host, fileName));
+    // A file far above a list's limit is refused before it is read. A name that is not there
+    // or not mapped is left to the read, which says so.
+    if (os::FileIsPresent(fileName))
+        CheckFileSize(FileSizeOf(os::HostPathOf(fileName)));
+    LoadFileBytes(os::ReadWholeFile(fileName));
 }
 
 void TStrings::WriteToTextFile(const QString& fileName) const
 {
-    QString host;
-    try {
-        host = os::HostPathOf(fileName);
-    } catch (const EInOutError&) {
-        throw EInOutError(QStringLiteral("Cannot create file %1").arg(fileName));
-    }
-    WriteFileBytes(host, fileName, FileBytes());
+    os::WriteWholeFile(fileName, FileBytes());
 }
 
 } // namespace rtl
