@@ -107,8 +107,8 @@ struct SampleChurch {
 
 // The span of the sample's giving record and of its dated reminders: every Sunday from the
 // first to the last. Fixed dates, so that the disk does not depend on the day it is built.
-inline const QDate SampleFirstSunday{2025, 1, 5};
-inline const QDate SampleLastSunday{2028, 12, 31};
+inline const QDate SampleFirstSunday{2026, 1, 4};
+inline const QDate SampleLastSunday{2027, 12, 26};
 
 SampleChurch MakeSampleChurch();
 

@@ -51,7 +51,7 @@ void AddGiving(SampleChurch& church)
         const std::vector<const SamplePerson*> people = PeopleOf(church, household);
         Giver giver;
         giver.MemberNo = people.front()->MemberNo;
-        giver.Habit = random.Between(45, 95);
+        giver.Habit = random.Between(25, 85);
         giver.Amount = random.Between(4, 30) * 5;
         giver.CheckNo = random.Chance(60) ? random.Between(1001, 4800) : 0;
         giver.BuildingPledge = random.Chance(35);

@@ -1,13 +1,241 @@
 #include "SampleTables.h"
 
+#include "db/TField.h"
+#include "db/TTable.h"
+#include "os/DosPath.h"
+#include "rtl/DateTime.h"
+#include "rtl/Exceptions.h"
+
+#include <QDir>
+#include <functional>
+
 namespace dist {
+namespace {
+
+using db::ftCurrency;
+using db::ftDate;
+using db::ftInteger;
+using db::ftMemo;
+using db::ftSmallint;
+using db::ftString;
+using db::ixCaseInsensitive;
+using db::ixPrimary;
+using db::ixUnique;
+
+constexpr int MemoBytes = 240;
+
+// The record being filled: each setter leaves an empty value empty.
+class Row {
+public:
+    explicit Row(db::TTable& table) : m_table(table) {}
+    Row& Text(const char* field, const QString& value)
+    {
+        if (!value.isEmpty())
+            m_table.FieldByName(QLatin1String(field)).SetStringValue(value);
+        return *this;
+    }
+    Row& Number(const char* field, qint32 value)
+    {
+        m_table.FieldByName(QLatin1String(field)).SetIntegerValue(value);
+        return *this;
+    }
+    Row& Date(const char* field, const QDate& value)
+    {
+        if (value.isValid())
+            m_table.FieldByName(QLatin1String(field)).SetDateTimeValue(rtl::FromQDate(value));
+        return *this;
+    }
+    Row& Money(const char* field, double value)
+    {
+        m_table.FieldByName(QLatin1String(field)).SetMoneyValue(value);
+        return *this;
+    }
+
+private:
+    db::TTable& m_table;
+};
+
+class TableBuilder {
+public:
+    TableBuilder(const QString& dosDir, const QString& fileName) : m_fileName(fileName)
+    {
+        m_table.SetDatabaseName(dosDir);
+        m_table.SetTableName(fileName);
+        m_table.SetTableType(db::ttParadox);
+    }
+
+    TableBuilder& Field(const char* name, db::TFieldType type, int size = 0, bool required = false)
+    {
+        m_table.FieldDefinitions().Add(QLatin1String(name), type, size, required);
+        return *this;
+    }
+    TableBuilder& Index(const char* name, const char* fields, db::TIndexOptions options = {})
+    {
+        m_table.IndexDefinitions().Add(QLatin1String(name), QLatin1String(fields), options);
+        return *this;
+    }
+
+    // Builds the file and stores the records one by one, as the program would enter them.
+    template <typename Item>
+    QString Fill(const std::vector<Item>& items, const std::function<void(Row&, const Item&)>& fill)
+    {
+        m_table.BuildTable();
+        m_table.OpenDataset();
+        for (const Item& item : items) {
+            m_table.StartAppend();
+            Row row(m_table);
+            fill(row, item);
+            m_table.SaveRecord();
+        }
+        m_table.CloseDataset();
+        return m_fileName;
+    }
+
+private:
+    QString m_fileName;
+    db::TTable m_table;
+};
+
+} // namespace
 
 QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church)
 {
-    // The tables come with the table engine.
-    Q_UNUSED(hostDir);
-    Q_UNUSED(church);
-    return {};
+    const QString dosDir = os::DosPathOf(QDir(hostDir).absolutePath());
+    if (dosDir.isEmpty())
+        throw rtl::EInOutError(QStringLiteral("%1 lies on no drive").arg(hostDir));
+    QStringList built;
+
+    // Households in last-name order everywhere; the Prospects and Members pages take one group
+    // in the same order.
+    built << TableBuilder(dosDir, QStringLiteral("SAMPLE1.DB"))
+                 .Field("GROUP", ftString, 12)
+                 .Field("LAST NAME", ftString, 16, true)
+                 .Field("NAME INDEX", ftSmallint)
+                 .Field("CITY", ftString, 16)
+                 .Field("ADDRESS", ftString, 32)
+                 .Field("STATE", ftString, 2)
+                 .Field("ZIP", ftString, 10)
+                 .Field("PHONE (Home)", ftString, 12)
+                 .Field("ANNIVERSARY", ftDate)
+                 .Field("MAIL NAME", ftString, 32)
+                 .Field("Notes", ftMemo, MemoBytes)
+                 .Index("", "LAST NAME;NAME INDEX", ixPrimary | ixUnique)
+                 .Index("GroupName", "GROUP;LAST NAME;NAME INDEX")
+                 .Fill<SampleHousehold>(church.Households, [](Row& row, const SampleHousehold& h) {
+                     row.Text("GROUP", h.Group).Text("LAST NAME", h.LastName).Number("NAME INDEX", h.NameIndex)
+                         .Text("CITY", h.City).Text("ADDRESS", h.Address).Text("STATE", h.State).Text("ZIP", h.Zip)
+                         .Text("PHONE (Home)", h.HomePhone).Date("ANNIVERSARY", h.Anniversary)
+                         .Text("MAIL NAME", h.MailName).Text("Notes", h.Notes);
+                 });
+
+    // A household's people in SORT INDEX order; not unique, so that people typed in before
+    // their sort index is given never clash.
+    built << TableBuilder(dosDir, QStringLiteral("SAMPLE2.DB"))
+                 .Field("LAST NAME", ftString, 16)
+                 .Field("NAME INDEX", ftSmallint)
+                 .Field("FIRST NAME", ftString, 16)
+                 .Field("SORT INDEX", ftSmallint)
+                 .Field("Member No", ftInteger)
+                 .Field("BIRTHDAY", ftDate)
+                 .Field("WORK PHONE", ftString, 12)
+                 .Field("GROUP", ftString, 12)
+                 .Field("DATE JOINED", ftDate)
+                 .Field("HOW JOINED", ftString, 12)
+                 .Field("CLASS", ftString, 12)
+                 .Field("LAST CONTACT", ftDate)
+                 .Field("POSITIONS", ftMemo, MemoBytes)
+                 .Field("NOTES", ftMemo, MemoBytes)
+                 .Index("", "LAST NAME;NAME INDEX;SORT INDEX", ixPrimary)
+                 .Index("MemberNo", "Member No")
+                 .Fill<SamplePerson>(church.People, [](Row& row, const SamplePerson& p) {
+                     row.Text("LAST NAME", p.LastName).Number("NAME INDEX", p.NameIndex).Text("FIRST NAME", p.FirstName)
+                         .Number("SORT INDEX", p.SortIndex).Date("BIRTHDAY", p.Birthday).Text("WORK PHONE", p.WorkPhone)
+                         .Text("GROUP", p.Group).Date("DATE JOINED", p.DateJoined).Text("HOW JOINED", p.HowJoined)
+                         .Text("CLASS", p.Class).Date("LAST CONTACT", p.LastContact).Text("POSITIONS", p.Positions)
+                         .Text("NOTES", p.Notes);
+                     if (p.MemberNo != 0)
+                         row.Number("Member No", p.MemberNo);
+                 });
+
+    built << TableBuilder(dosDir, QStringLiteral("SAMPLE3.DB"))
+                 .Field("Date", ftDate)
+                 .Field("Reminders", ftMemo, MemoBytes)
+                 .Index("", "Date", ixPrimary | ixUnique)
+                 .Fill<SampleReminder>(church.Reminders, [](Row& row, const SampleReminder& r) {
+                     row.Date("Date", r.Date).Text("Reminders", r.Text);
+                 });
+
+    // The outline numbering is the tree's identity, so Node is unique; a member's positions
+    // come in outline order.
+    built << TableBuilder(dosDir, QStringLiteral("SAMPLE4.DB"))
+                 .Field("Organization", ftString, 16)
+                 .Field("Group", ftString, 16)
+                 .Field("Node", ftSmallint)
+                 .Field("Parent", ftSmallint)
+                 .Field("Last Name", ftString, 16)
+                 .Field("Name Index", ftSmallint)
+                 .Field("First Name", ftString, 16)
+                 .Field("Title", ftString, 16)
+                 .Field("Since", ftDate)
+                 .Field("Until", ftDate)
+                 .Field("Remarks", ftString, 40)
+                 .Index("", "Node", ixPrimary | ixUnique)
+                 .Index("Holder", "Last Name;Name Index;First Name;Node")
+                 .Fill<SamplePosition>(church.Positions, [](Row& row, const SamplePosition& p) {
+                     row.Text("Organization", p.Organization).Text("Group", p.Group).Number("Node", p.Node)
+                         .Number("Parent", p.Parent).Text("Last Name", p.LastName).Number("Name Index", p.NameIndex)
+                         .Text("First Name", p.FirstName).Text("Title", p.Title).Date("Since", p.Since)
+                         .Date("Until", p.Until).Text("Remarks", p.Remarks);
+                 });
+
+    // The find dialog of the Sermons page does not match case, so neither do its two indexes.
+    built << TableBuilder(dosDir, QStringLiteral("SAMPLE5.DB"))
+                 .Field("Number", ftInteger)
+                 .Field("Date", ftDate, 0, true)
+                 .Field("Title", ftString, 32, true)
+                 .Field("Scripture", ftString, 16)
+                 .Field("Outline", ftString, 32)
+                 .Field("Text", ftString, 32)
+                 .Index("", "Number;Date;Title;Scripture", ixPrimary | ixUnique)
+                 .Index("Date", "Date")
+                 .Index("Title", "Title", ixCaseInsensitive)
+                 .Index("Scripture", "Scripture", ixCaseInsensitive)
+                 .Fill<SampleSermon>(church.Sermons, [](Row& row, const SampleSermon& s) {
+                     row.Number("Number", s.Number).Date("Date", s.Date).Text("Title", s.Title)
+                         .Text("Scripture", s.Scripture).Text("Outline", s.Outline);
+                 });
+
+    built << TableBuilder(dosDir, QStringLiteral("SAMPLE6.DB"))
+                 .Field("Account", ftInteger)
+                 .Field("Description", ftString, 32)
+                 .Field("Budget - This Year", ftCurrency)
+                 .Field("Budget - Next Year", ftCurrency)
+                 .Index("", "Account", ixPrimary | ixUnique)
+                 .Fill<SampleAccount>(church.Accounts, [](Row& row, const SampleAccount& a) {
+                     row.Number("Account", a.Account).Text("Description", a.Description)
+                         .Money("Budget - This Year", a.BudgetThisYear).Money("Budget - Next Year", a.BudgetNextYear);
+                 });
+
+    // One date's gifts in the order they were entered: equal keys keep the order stored.
+    built << TableBuilder(dosDir, QStringLiteral("SAMPLE7.DB"))
+                 .Field("Date", ftDate)
+                 .Field("Member No", ftInteger)
+                 .Field("Account", ftInteger)
+                 .Field("Amount", ftCurrency)
+                 .Field("Remarks", ftString, 32)
+                 .Index("", "Date", ixPrimary)
+                 .Fill<SampleGift>(church.Gifts, [](Row& row, const SampleGift& g) {
+                     row.Date("Date", g.Date).Number("Account", g.Account).Money("Amount", g.Amount)
+                         .Text("Remarks", g.Remarks);
+                     if (g.MemberNo != 0) // the loose plate has no giver
+                         row.Number("Member No", g.MemberNo);
+                 });
+
+    // The date holder: one record, which the program dates afresh at every start.
+    built << TableBuilder(dosDir, QStringLiteral("TEMPDATE.DB"))
+                 .Field("TempDate", ftDate)
+                 .Fill<QDate>({SampleFirstSunday}, [](Row& row, const QDate& date) { row.Date("TempDate", date); });
+    return built;
 }
 
 } // namespace dist

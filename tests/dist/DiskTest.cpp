@@ -1,3 +1,5 @@
+#include "BuiltDisk.h"
+
 #include "dist/DistributionDisk.h"
 #include "dist/DiskFiles.h"
 #include "dist/FirstRun.h"
@@ -5,6 +7,7 @@
 
 #include "rtl/Exceptions.h"
 #include "rtl/TextCodec.h"
+#include "support/TempHome.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,7 +16,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
@@ -23,27 +25,15 @@ QByteArray Bytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// One disk for the whole suite: building the tables takes a moment.
 class Disk : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_dir = std::make_unique<QTemporaryDir>();
-        QFile program(s_dir->filePath("vestrio"));
-        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
-        program.write("#!/bin/sh\necho Vestrio\n");
-        program.close();
-        dist::WriteDistributionDisk(DiskDir(), program.fileName());
-    }
-    static void TearDownTestSuite() { s_dir.reset(); }
-
-    static QString DiskDir() { return s_dir->filePath("dist"); }
+    static QString DiskDir() { return testdist::BuiltDiskDir(); }
     static QString OnDisk(const QString& name) { return DiskDir() + "/" + name; }
-    static QString Scratch(const QString& name) { return s_dir->filePath(name); }
+    QString Scratch(const QString& name) const { return scratch.filePath(name); }
 
-    static std::unique_ptr<QTemporaryDir> s_dir;
+    testsupport::TempHome home;
+    QTemporaryDir scratch;
 };
-std::unique_ptr<QTemporaryDir> Disk::s_dir;
 
 } // namespace
 
@@ -68,9 +58,12 @@ TEST_F(Disk, FileListNamesExactlyTheFilesOnTheDiskInInstallationOrder)
         EXPECT_TRUE(eightDotThree.match(name).hasMatch()) << name.toStdString();
     EXPECT_EQ(names.front(), dist::ProgramFileName);
     EXPECT_EQ(names.back(), "SAMPLE.VTR") << "the church file last, so a broken-off install is repeated";
-    for (const char* name : {"VESTRIO.HLP", "CHURCH.BMP", "SAMPLE1.DB", "SAMPLE2.DB", "SAMPLE3.DB", "SAMPLE4.DB", "SAMPLE5.DB",
-                             "SAMPLE6.DB", "SAMPLE7.DB", "TEMPDATE.DB", "PSALM23.OUT", "PSALM23.TXT"})
+    for (const char* name : {"VESTRIO.HLP", "CHURCH.BMP", "PSALM23.OUT", "PSALM23.TXT"})
         EXPECT_TRUE(names.contains(name)) << name;
+#ifdef VESTRIO_DISK_HAS_TABLES
+    for (const char* name : {"SAMPLE1.DB", "SAMPLE2.DB", "SAMPLE3.DB", "SAMPLE4.DB", "SAMPLE5.DB", "SAMPLE6.DB", "SAMPLE7.DB", "TEMPDATE.DB"})
+        EXPECT_TRUE(names.contains(name)) << name;
+#endif
 }
 
 TEST_F(Disk, ChurchFileReadsBackItsFifteenLines)
@@ -106,7 +99,7 @@ TEST_F(Disk, ProgramKeepsItsRunBit)
 {
     const QFileInfo program(OnDisk(dist::ProgramFileName));
     EXPECT_TRUE(program.isExecutable());
-    EXPECT_EQ(Bytes(program.filePath()), "#!/bin/sh\necho Vestrio\n");
+    EXPECT_EQ(Bytes(program.filePath()), testdist::StandInProgram);
 }
 
 TEST_F(Disk, WritingTheDiskAgainGivesTheSameBytes)
