@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QStringList>
 
 #include <array>
@@ -160,7 +159,7 @@ HostResolution Resolve(const ParsedPath& path)
     QString host = root;
     bool searching = true;
     for (const QString& part : path.parts) {
-        if (part.contains(QChar(u'\0')) || part.contains(u'/'))
+        if (part.contains(QChar(u'\0')))
             throw rtl::EInOutError(QStringLiteral("Invalid file name %1").arg(DosForm(path)));
         QString actual = part;
         if (searching) {
