@@ -6,7 +6,7 @@
 #include "os/DosPath.h"
 #include "os/TIniFile.h"
 #include "rtl/Exceptions.h"
-#include "rtl/TextCodec.h"
+#include "rtl/TStringList.h"
 #include "rtl/TextFile.h"
 
 #include <QDir>
@@ -34,11 +34,12 @@ bool LinkDriveA(const QString& diskHostDir)
     return true;
 }
 
-QStringList ReadFileList(const QString& hostPath)
+QStringList ReadFileList(const QString& dosPath)
 {
-    const QByteArray text = rtl::TextPart(rtl::ReadFileBytes(hostPath, FileListName), true);
+    rtl::TStringList list;
+    list.ReadFromTextFile(dosPath);
     QStringList names;
-    for (const QString& line : rtl::SplitLines(rtl::DecodeText(text)))
+    for (const QString& line : list.Lines())
         names.append(line.left(12));
     return names;
 }
@@ -55,7 +56,7 @@ InstallReport InstallFromDriveA()
     winIni.WriteString(QStringLiteral("Vestrio"), QStringLiteral("LastFile"), QStringLiteral("c:\\vestrio\\sample.vtr"));
 
     InstallReport report;
-    const QStringList names = ReadFileList(os::HostPathOf(QStringLiteral("A:\\") + FileListName));
+    const QStringList names = ReadFileList(QStringLiteral("A:\\") + FileListName);
     for (const QString& name : names) {
         // A name with a path in it would reach outside the two folders.
         if (name.isEmpty() || name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char('/'))

@@ -13,10 +13,10 @@ inline const QString InstallDir = QStringLiteral("C:\\vestrio");
 // real folder or file in that place is the user's and is left alone: false then.
 bool LinkDriveA(const QString& diskHostDir);
 
-// The file names of a file list: one a line (CR LF, CR or LF), Ctrl-Z and NUL end the text, a
-// final line break adds no name, each name its line's first 12 characters. Raises
+// The file names of a file list (a DOS path): one a line (CR LF, CR or LF), Ctrl-Z and NUL end
+// the text, a final line break adds no name, each name its line's first 12 characters. Raises
 // rtl::EInOutError "Cannot open file %s" when the list cannot be read.
-QStringList ReadFileList(const QString& hostPath);
+QStringList ReadFileList(const QString& dosPath);
 
 struct InstallReport {
     QStringList Copied;

@@ -5,7 +5,9 @@
 #include "dist/FirstRun.h"
 #include "dist/SampleChurch.h"
 
+#include "os/DosPath.h"
 #include "rtl/Exceptions.h"
+#include "rtl/MemoLines.h"
 #include "rtl/TextCodec.h"
 #include "support/TempHome.h"
 
@@ -44,7 +46,7 @@ TEST_F(Disk, FileListNamesExactlyTheFilesOnTheDiskInInstallationOrder)
     EXPECT_TRUE(list.endsWith("\r\n"));
     EXPECT_EQ(list.count("\r\n"), list.count("\n")) << "every line ends in CR LF";
 
-    const QStringList names = dist::ReadFileList(OnDisk(dist::FileListName));
+    const QStringList names = dist::ReadFileList(os::DosPathOf(OnDisk(dist::FileListName)));
     QStringList onDisk = QDir(DiskDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     onDisk.removeOne(dist::FileListName);
     QStringList listed = names;
@@ -70,13 +72,18 @@ TEST_F(Disk, ChurchFileReadsBackItsFifteenLines)
 {
     const QByteArray bytes = Bytes(OnDisk("SAMPLE.VTR"));
     EXPECT_EQ(bytes.count("\r\n"), 15);
+    EXPECT_EQ(bytes.count("\n"), 15);
     EXPECT_TRUE(bytes.endsWith("\r\n"));
-    const QStringList lines = rtl::SplitLines(rtl::DecodeText(bytes));
-    ASSERT_EQ(lines.size(), 15);
+
+    // Read as the program reads it, through the memo's lines.
+    rtl::MemoLines lines;
+    lines.ReadFromTextFile(os::DosPathOf(OnDisk("SAMPLE.VTR")));
     const QStringList expected = {"DBNames", "SAMPLE1", "sample2", "sample3.DB", "sample4.DB", "c:\\vestrio\\church.bmp",
                                   "Grace Community Church", "1200 Meadow Lane", "P.O. Box 45", "Elmstead, IN 46999",
                                   "sample5.DB", "SAMPLE6.DB", "SAMPLE7.DB", "vestri8", "vestri9"};
-    EXPECT_EQ(lines, expected);
+    ASSERT_EQ(lines.StringCount(), 15);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(lines.StringAt(i), expected[i]) << i;
 }
 
 TEST_F(Disk, SermonFilesHoldTheOutlineWithTabsAndTheTextAsItStands)
@@ -107,7 +114,7 @@ TEST_F(Disk, WritingTheDiskAgainGivesTheSameBytes)
     const QString again = Scratch("again");
     dist::WriteDistributionDisk(again, QString());
     EXPECT_FALSE(QFileInfo::exists(again + "/" + dist::ProgramFileName));
-    const QStringList names = dist::ReadFileList(again + "/" + dist::FileListName);
+    const QStringList names = dist::ReadFileList(os::DosPathOf(again + "/" + dist::FileListName));
     EXPECT_FALSE(names.contains(dist::ProgramFileName)) << "no program, none listed";
     for (const QString& name : names)
         EXPECT_EQ(Bytes(again + "/" + name), Bytes(OnDisk(name))) << name.toStdString();
@@ -118,7 +125,7 @@ TEST_F(Disk, WritingTheDiskAgainGivesTheSameBytes)
     stale.close();
     dist::WriteDistributionDisk(again, QString());
     EXPECT_FALSE(QFileInfo::exists(again + "/STALE.TXT"));
-    EXPECT_EQ(dist::ReadFileList(again + "/" + dist::FileListName), names);
+    EXPECT_EQ(dist::ReadFileList(os::DosPathOf(again + "/" + dist::FileListName)), names);
 }
 
 TEST_F(Disk, AFolderThatIsNoDiskIsNotReplaced)

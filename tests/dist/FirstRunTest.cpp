@@ -128,10 +128,11 @@ TEST(FileList, ReadsOneNameALineCutToTwelveCharacters)
         {"LONGERNAME.TXT.BAK\r\n", {"LONGERNAME.T"}},
         {"", {}},
     };
+    const testsupport::TempHome home;
     QTemporaryDir dir;
     for (const Case& c : cases) {
         Write(dir.filePath("list.fls"), c.text);
-        EXPECT_EQ(dist::ReadFileList(dir.filePath("list.fls")), c.names) << c.text.toStdString();
+        EXPECT_EQ(dist::ReadFileList(os::DosPathOf(dir.filePath("list.fls"))), c.names) << c.text.toStdString();
     }
-    EXPECT_THROW(dist::ReadFileList(dir.filePath("missing.fls")), rtl::EInOutError);
+    EXPECT_THROW(dist::ReadFileList(os::DosPathOf(dir.filePath("missing.fls"))), rtl::EInOutError);
 }
