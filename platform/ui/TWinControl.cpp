@@ -1,0 +1,119 @@
+#include "ui/TWinControl.h"
+
+#include "rtl/Exceptions.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <algorithm>
+
+namespace ui {
+
+namespace detail {
+QWidget* ContainerOf(const TWinControl* parent)
+{
+    return parent ? parent->Container() : nullptr;
+}
+} // namespace detail
+
+TWinControl::TWinControl(TWinControl* parent, QWidget* widget) : TControl(parent, widget) {}
+
+TWinControl::~TWinControl()
+{
+    if (Widget())
+        Widget()->removeEventFilter(this);
+    // Children go first, while this object is still whole, so none of them sees a half-dead parent.
+    while (!m_controls.empty())
+        delete m_controls.back();
+}
+
+void TWinControl::RemoveControl(TControl* control)
+{
+    m_controls.erase(std::remove(m_controls.begin(), m_controls.end(), control), m_controls.end());
+}
+
+bool TWinControl::HasFocus() const
+{
+    return Widget() && Widget()->hasFocus();
+}
+
+bool TWinControl::CanFocus() const
+{
+    return Widget() && Widget()->isVisible() && Widget()->isEnabled();
+}
+
+void TWinControl::TakeFocus()
+{
+    if (!CanFocus())
+        throw rtl::EInvalidOperation(QStringLiteral("Cannot focus a disabled or invisible window"));
+    Widget()->activateWindow();
+    Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+TRect TWinControl::AlignArea() const
+{
+    return TRect{ 0, 0, ClientWidth(), ClientHeight() };
+}
+
+void TWinControl::AlignControls()
+{
+    if (m_aligning)
+        return;
+    m_aligning = true;
+    TRect area = AlignArea();
+    for (const TAlign align : { alTop, alBottom, alLeft, alRight, alClient }) {
+        for (TControl* control : m_controls) {
+            if (control->m_align != align || !control->m_visible)
+                continue;
+            const int w = control->m_width;
+            const int h = control->m_height;
+            switch (align) {
+            case alTop:
+                control->SetBounds(area.Left, area.Top, area.Width(), h);
+                area.Top = std::min(area.Bottom, area.Top + h);
+                break;
+            case alBottom:
+                control->SetBounds(area.Left, area.Bottom - h, area.Width(), h);
+                area.Bottom = std::max(area.Top, area.Bottom - h);
+                break;
+            case alLeft:
+                control->SetBounds(area.Left, area.Top, w, area.Height());
+                area.Left = std::min(area.Right, area.Left + w);
+                break;
+            case alRight:
+                control->SetBounds(area.Right - w, area.Top, w, area.Height());
+                area.Right = std::max(area.Left, area.Right - w);
+                break;
+            case alClient:
+                control->SetBounds(area.Left, area.Top, area.Width(), area.Height());
+                break;
+            case alNone:
+                break;
+            }
+        }
+    }
+    m_aligning = false;
+}
+
+void TWinControl::FontChanged()
+{
+    for (TControl* control : m_controls)
+        control->ParentFontChanged(Font());
+}
+
+bool TWinControl::WidgetEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        RunFromQt([this] {
+            FocusEntered();
+            Fire(OnEnter, this);
+        });
+    } else if (event->type() == QEvent::FocusOut) {
+        RunFromQt([this] {
+            FocusLeft();
+            Fire(OnExit, this);
+        });
+    }
+    return false;
+}
+
+} // namespace ui

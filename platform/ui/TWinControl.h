@@ -1,0 +1,57 @@
+#pragma once
+// A control that holds other controls and can take the focus.
+#include "ui/TControl.h"
+#include <vector>
+
+namespace ui {
+
+class TWinControl;
+
+namespace detail {
+// The widget a new child of `parent` is created in (nullptr for none).
+QWidget* ContainerOf(const TWinControl* parent);
+}
+
+class TWinControl : public TControl {
+public:
+    ~TWinControl() override;
+
+    bool HasFocus() const;
+    bool CanFocus() const;
+    // Raises EInvalidOperation "Cannot focus a disabled or invisible window".
+    void TakeFocus();
+
+    int ControlCount() const { return int(m_controls.size()); }
+    TControl* Controls(int index) const { return m_controls.at(std::size_t(index)); }
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
+protected:
+    TWinControl(TWinControl* parent, QWidget* widget);
+
+    // The widget that the children's widgets live in.
+    virtual QWidget* Container() const { return Widget(); }
+    // The area that aligned children share, in the container's coordinates.
+    virtual TRect AlignArea() const;
+    void AlignControls();
+    void BoundsChanged() override { AlignControls(); }
+    void FontChanged() override;
+
+    // The focus entered or left the control (before OnEnter / OnExit).
+    virtual void FocusEntered() {}
+    virtual void FocusLeft() {}
+    bool WidgetEvent(QEvent* event) override;
+
+private:
+    friend class TControl;
+    friend QWidget* detail::ContainerOf(const TWinControl* control);
+
+    void AddControl(TControl* control) { m_controls.push_back(control); }
+    void RemoveControl(TControl* control);
+
+    std::vector<TControl*> m_controls;
+    bool m_aligning = false;
+};
+
+} // namespace ui

@@ -1,0 +1,85 @@
+#include "ui/detail/FormWindow.h"
+
+#include "ui/Dispatch.h"
+#include "ui/TForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+namespace ui::detail {
+
+FormWindow::FormWindow(TForm& form) : QWidget(nullptr, Qt::Window), m_form(form), m_client(new QWidget(this))
+{
+    m_client->setObjectName(QStringLiteral("client"));
+}
+
+void FormWindow::SetMenuBar(QMenuBar* menuBar)
+{
+    if (m_menuBar && m_menuBar != menuBar)
+        m_menuBar->hide();
+    m_menuBar = menuBar;
+    if (m_menuBar) {
+        m_menuBar->setParent(this);
+        m_menuBar->setFont(QApplication::font());
+        m_menuBar->show();
+    }
+    LayoutParts();
+}
+
+int FormWindow::MenuBarHeight() const
+{
+    return m_menuBar ? m_menuBar->sizeHint().height() : 0;
+}
+
+void FormWindow::LayoutParts()
+{
+    const int menuHeight = MenuBarHeight();
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, 0, width(), menuHeight);
+    m_client->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+}
+
+bool FormWindow::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        m_form.WindowActivated();
+    return handled;
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayoutParts();
+    m_form.WindowResizedByUser(width(), height());
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Dispatch([this] { m_form.EnterPressed(); });
+        return;
+    case Qt::Key_Escape:
+        Dispatch([this] { m_form.EscapePressed(); });
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    // The form decides: a modal form ends with Cancel, the main form ends the program.
+    event->ignore();
+    Dispatch([this] { m_form.CloseForm(); });
+}
+
+} // namespace ui::detail

@@ -1,0 +1,30 @@
+#pragma once
+// User actions on the program's controls for tests, delivered through Qt the way a person's
+// clicks and keys are, so they run through the same dispatch point as on screen.
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <Qt>
+
+namespace ui {
+class TControl;
+class TMenuItem;
+}
+
+namespace testsupport {
+
+// A left click in the middle of the control, or at a point in its own coordinates.
+void ClickControl(ui::TControl& control);
+void ClickAt(ui::TControl& control, QPoint at);
+void DoubleClickAt(ui::TControl& control, QPoint at);
+// Choosing a menu item as with the mouse.
+void ChooseMenuItem(ui::TMenuItem& item);
+// A key press (and release) to the control's widget, or to the widget that has the focus.
+void PressKey(ui::TControl& control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void PressKeyInFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Typing text into the control that has the focus within `control`.
+void TypeText(ui::TControl& control, const QString& text);
+// The control as it is drawn now.
+QImage Snapshot(ui::TControl& control);
+
+} // namespace testsupport
