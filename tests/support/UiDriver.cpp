@@ -1,8 +1,11 @@
 #include "support/UiDriver.h"
 
+#include "ui/detail/FindWindow.h"
 #include "ui/detail/WidgetOf.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -60,6 +63,16 @@ void TypeText(ui::TControl& control, const QString& text)
     if (QWidget* focus = QApplication::focusWidget(); focus && widget.isAncestorOf(focus))
         target = focus;
     QTest::keyClicks(target, text);
+}
+
+void PressFindNext(ui::TFindDialog& dialog, const QString& text)
+{
+    ui::detail::FindWindow* window = ui::detail::FindWindowOf(dialog);
+    window->TextEdit()->selectAll();
+    QTest::keyClicks(window->TextEdit(), text);
+    if (text.isEmpty())
+        window->TextEdit()->clear();
+    QTest::mouseClick(window->FindButton(), Qt::LeftButton);
 }
 
 QImage Snapshot(ui::TControl& control)

@@ -8,6 +8,7 @@
 
 namespace ui {
 class TControl;
+class TFindDialog;
 class TMenuItem;
 }
 
@@ -24,6 +25,8 @@ void PressKey(ui::TControl& control, Qt::Key key, Qt::KeyboardModifiers modifier
 void PressKeyInFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Typing text into the control that has the focus within `control`.
 void TypeText(ui::TControl& control, const QString& text);
+// In a find dialog that shows: replaces the typed text and presses Find Next.
+void PressFindNext(ui::TFindDialog& dialog, const QString& text);
 // The control as it is drawn now.
 QImage Snapshot(ui::TControl& control);
 
