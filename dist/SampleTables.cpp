@@ -128,8 +128,8 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
                          .Text("MAIL NAME", h.MailName).Text("Notes", h.Notes);
                  });
 
-    // A household's people in SORT INDEX order; not unique, so that people typed in before
-    // their sort index is given never clash.
+    // A household's people in SORT INDEX order. A primary index is unique, and two people
+    // typed in before their sort index is given must not clash, so the table has none.
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE2.DB"))
                  .Field("LAST NAME", ftString, 16)
                  .Field("NAME INDEX", ftSmallint)
@@ -145,7 +145,7 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
                  .Field("LAST CONTACT", ftDate)
                  .Field("POSITIONS", ftMemo, MemoBytes)
                  .Field("NOTES", ftMemo, MemoBytes)
-                 .Index("", "LAST NAME;NAME INDEX;SORT INDEX", ixPrimary)
+                 .Index("Family", "LAST NAME;NAME INDEX;SORT INDEX")
                  .Index("MemberNo", "Member No")
                  .Fill<SamplePerson>(church.People, [](Row& row, const SamplePerson& p) {
                      row.Text("LAST NAME", p.LastName).Number("NAME INDEX", p.NameIndex).Text("FIRST NAME", p.FirstName)
@@ -216,14 +216,15 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
                          .Money("Budget - This Year", a.BudgetThisYear).Money("Budget - Next Year", a.BudgetNextYear);
                  });
 
-    // One date's gifts in the order they were entered: equal keys keep the order stored.
+    // One date's gifts in the order they were entered: equal keys keep the order stored. Many
+    // gifts share a date, so the index is a secondary one (a primary index is unique).
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE7.DB"))
                  .Field("Date", ftDate)
                  .Field("Member No", ftInteger)
                  .Field("Account", ftInteger)
                  .Field("Amount", ftCurrency)
                  .Field("Remarks", ftString, 32)
-                 .Index("", "Date", ixPrimary)
+                 .Index("Date", "Date")
                  .Fill<SampleGift>(church.Gifts, [](Row& row, const SampleGift& g) {
                      row.Date("Date", g.Date).Number("Account", g.Account).Money("Amount", g.Amount)
                          .Text("Remarks", g.Remarks);

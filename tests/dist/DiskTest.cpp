@@ -58,7 +58,8 @@ TEST_F(Disk, FileListNamesExactlyTheFilesOnTheDiskInInstallationOrder)
     const QRegularExpression eightDotThree("^[A-Z0-9_]{1,8}(\\.[A-Z0-9_]{1,3})?$");
     for (const QString& name : names)
         EXPECT_TRUE(eightDotThree.match(name).hasMatch()) << name.toStdString();
-    EXPECT_EQ(names.front(), dist::ProgramFileName);
+    EXPECT_EQ(names.indexOf(dist::ProgramFileName), QFileInfo::exists(OnDisk(dist::ProgramFileName)) ? 0 : -1)
+        << "the program first, once it is built";
     EXPECT_EQ(names.back(), "SAMPLE.VTR") << "the church file last, so a broken-off install is repeated";
     for (const char* name : {"VESTRIO.HLP", "CHURCH.BMP", "PSALM23.OUT", "PSALM23.TXT"})
         EXPECT_TRUE(names.contains(name)) << name;
@@ -102,30 +103,36 @@ TEST_F(Disk, SermonFilesHoldTheOutlineWithTabsAndTheTextAsItStands)
     }
 }
 
-TEST_F(Disk, ProgramKeepsItsRunBit)
+TEST_F(Disk, WritingTheDiskAgainGivesTheSameBytesAndTheProgramKeepsItsRunBit)
 {
-    const QFileInfo program(OnDisk(dist::ProgramFileName));
-    EXPECT_TRUE(program.isExecutable());
-    EXPECT_EQ(Bytes(program.filePath()), testdist::StandInProgram);
-}
+    const QString program = Scratch("vestrio");
+    QFile programFile(program);
+    ASSERT_TRUE(programFile.open(QIODevice::WriteOnly));
+    programFile.write("#!/bin/sh\necho Vestrio\n");
+    programFile.close();
 
-TEST_F(Disk, WritingTheDiskAgainGivesTheSameBytes)
-{
     const QString again = Scratch("again");
-    dist::WriteDistributionDisk(again, QString());
-    EXPECT_FALSE(QFileInfo::exists(again + "/" + dist::ProgramFileName));
+    dist::WriteDistributionDisk(again, program);
     const QStringList names = dist::ReadFileList(os::DosPathOf(again + "/" + dist::FileListName));
-    EXPECT_FALSE(names.contains(dist::ProgramFileName)) << "no program, none listed";
-    for (const QString& name : names)
-        EXPECT_EQ(Bytes(again + "/" + name), Bytes(OnDisk(name))) << name.toStdString();
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.front(), dist::ProgramFileName);
+    EXPECT_TRUE(QFileInfo(again + "/" + dist::ProgramFileName).isExecutable());
+    EXPECT_EQ(Bytes(again + "/" + dist::ProgramFileName), "#!/bin/sh\necho Vestrio\n");
+    for (const QString& name : names) {
+        if (name != dist::ProgramFileName)
+            EXPECT_EQ(Bytes(again + "/" + name), Bytes(OnDisk(name))) << name.toStdString();
+    }
 
-    // Over an earlier disk, the same again, and no file is left over from the one before.
+    // Over an earlier disk, without a program: none listed, and nothing left from before.
     QFile stale(again + "/STALE.TXT");
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.close();
     dist::WriteDistributionDisk(again, QString());
     EXPECT_FALSE(QFileInfo::exists(again + "/STALE.TXT"));
-    EXPECT_EQ(dist::ReadFileList(os::DosPathOf(again + "/" + dist::FileListName)), names);
+    EXPECT_FALSE(QFileInfo::exists(again + "/" + dist::ProgramFileName));
+    QStringList withoutProgram = names;
+    withoutProgram.removeOne(dist::ProgramFileName);
+    EXPECT_EQ(dist::ReadFileList(os::DosPathOf(again + "/" + dist::FileListName)), withoutProgram);
 }
 
 TEST_F(Disk, AFolderThatIsNoDiskIsNotReplaced)
