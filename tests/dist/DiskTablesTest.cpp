@@ -210,6 +210,12 @@ TEST_F(DiskTables, ValuesReadBackAsTheSampleHasThem)
     sermons->SeekNearestKey({QStringLiteral("salt")});
     EXPECT_EQ(sermons->FieldByName("Title").StringValue(), "Salt and Light") << "titles are found without regard to case";
 
+    auto reminders = Table("sample3.DB", "Date");
+    reminders->OpenDataset();
+    const dist::SampleReminder& reminder = church.Reminders.back();
+    ASSERT_TRUE(reminders->SeekExactKey({reminder.Date}));
+    EXPECT_EQ(reminders->FieldByName("Reminders").StringValue(), reminder.Text) << "memo lines keep their CR LF";
+
     auto households = Table("SAMPLE1", "LAST NAME;NAME INDEX");
     households->OpenDataset();
     ASSERT_TRUE(households->SeekExactKey({QStringLiteral("Carter"), 2}));
