@@ -1,0 +1,50 @@
+#include "ChurchFile.h"
+
+#include "os/DosPath.h"
+#include "rtl/ShortString.h"
+
+namespace church {
+
+int TableLine(int k)
+{
+    return k <= 4 ? k : k + 5;
+}
+
+QStringList TemplateLines()
+{
+    return {QStringLiteral("DBNames"),         QStringLiteral("vestri1"),
+            QStringLiteral("vestri2"),         QStringLiteral("vestri3"),
+            QStringLiteral("vestri4"),         QStringLiteral("Church Image File"),
+            QStringLiteral("Church Name"),     QStringLiteral("Church Address1"),
+            QStringLiteral("Church Address2"), QStringLiteral("Church City, State Zip"),
+            QStringLiteral("vestri5"),         QStringLiteral("vestri6"),
+            QStringLiteral("vestri7"),         QStringLiteral("vestri8"),
+            QStringLiteral("vestri9")};
+}
+
+FileNameParts SplitFileName(const QString& fileName)
+{
+    QString path = fileName;
+    qsizetype slash = path.lastIndexOf(u'\\');
+    // No directory before the name (or only the root of the current drive): the current
+    // directory of the drive is the church's.
+    if (slash <= 0) {
+        path = os::ExpandDosPath(path);
+        slash = path.lastIndexOf(u'\\');
+        if (slash < 0)
+            return {QString(), rtl::ShortString(path)};
+    }
+    FileNameParts parts;
+    parts.Dir = rtl::ShortString(path.left(slash));
+    const QString name = path.mid(slash + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    parts.Base = rtl::ShortString(dot < 0 ? name : name.left(dot));
+    return parts;
+}
+
+QString BuiltTableName(const QString& base, int k)
+{
+    return base.left(7) + QString::number(k);
+}
+
+} // namespace church
