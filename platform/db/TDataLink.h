@@ -30,6 +30,7 @@ public:
 
 protected:
     friend class TDataSource;
+    friend class TDataset;
 
     // The dataset was opened or closed, or the link now shows another dataset.
     virtual void ActiveChanged() {}

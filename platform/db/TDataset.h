@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -20,6 +21,7 @@ namespace db {
 
 class TDataSource;
 class TDataLink;
+class TDataset;
 class TField;
 
 // The handler slots of a dataset's events, bound by the owning form:
@@ -128,9 +130,9 @@ protected:
     virtual int CursorDelete(int row) = 0;
     // The values a new record starts with (a detail's master values).
     virtual void CursorInitRecord(Record& record) { (void)record; }
-    // Brings the view up to date after changes made through another dataset on the same file;
-    // returns true (and the current row's new place) when anything changed.
-    virtual bool CursorSync(int& row) = 0;
+    // Brings the view up to date after changes made through another dataset on the same file
+    // (or always, with force); returns true, and the current row's new place, when it read.
+    virtual bool CursorSync(int& row, bool force) = 0;
 
     // Makes the fields of the open file: the persistent ones matched by name, or fields made
     // from the definitions when the form declares none.
@@ -141,8 +143,14 @@ protected:
     void CheckInactive() const;
     // Ends a pending edit or insert as a move does.
     void EndPendingEdit();
+    // Catches up with writes made through another dataset on the same file.
+    void SyncView();
     // The cursor's view changed (index, range, master values): shows row afresh.
     void ViewChanged(int row);
+    // A search found row: it becomes current, as after a move.
+    void MoveToFoundRow(int row);
+    // The last row current with AtEnd set, as after a walk to the end.
+    void MoveToEnd();
     // Tells every data source's links.
     void NotifyDataSetChanged();
     void NotifyLayoutChanged();
@@ -162,9 +170,14 @@ private:
     void UpdateRecord();
     void PostPending();
     void DropPending();
-    void Sync();
-    void LoadRow(int row);
-    void CalculateFields(Record& record);
+    void StartNewRecord(bool append);
+    void Move(int row, bool bof, bool eof);
+    // Reads row into the current record and computes its calculated fields; an error of
+    // OnCalcFields comes back rather than undoing the read.
+    [[nodiscard]] std::exception_ptr LoadRow(int row);
+    [[nodiscard]] std::exception_ptr CalculateFields(Record& record);
+    void UnbindFields() noexcept;
+    void ReindexFields();
     void ClearRowCache() { m_rowCache.clear(); }
     bool HasCalculatedFields() const { return m_calculatedCount > 0; }
     void CloseCursorQuietly() noexcept;
@@ -187,6 +200,8 @@ private:
     std::vector<TField*> m_persistentFields;
     std::vector<std::unique_ptr<TField>> m_dynamicFields;
     std::vector<TField*> m_fields;
+    // Per field: the file's definition requires a value.
+    std::vector<bool> m_fileRequired;
     int m_calculatedCount = 0;
     TFieldDefs m_fieldDefs;
     std::vector<TDataSource*> m_sources;

@@ -31,7 +31,7 @@ public:
     int Size() const { return m_size; }
     bool Calculated() const { return m_calculated; }
     // The field's place among the dataset's fields, from 0.
-    int Index() const;
+    int Index() const { return m_index; }
 
     bool Required() const { return m_required; }
     void SetRequired(bool required) { m_required = required; }
@@ -104,6 +104,7 @@ private:
     QString m_displayLabel;
     // The field's column in the open table's file; -1 for a calculated field or while closed.
     int m_column = -1;
+    int m_index = -1;
 };
 
 } // namespace db

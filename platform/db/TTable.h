@@ -9,11 +9,14 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace db {
 
 class TableCursor;
 class MasterLink;
+struct KeyLayout;
 
 class TTable : public TDBDataset {
 public:
@@ -86,16 +89,19 @@ protected:
     PostResult CursorPost(const Record& record, bool inserting, int row) override;
     int CursorDelete(int row) override;
     void CursorInitRecord(Record& record) override;
-    bool CursorSync(int& row) override;
+    bool CursorSync(int& row, bool force) override;
 
 private:
     friend class MasterLink;
 
     void MasterChanged();
     void ChangeIndex(const QString& indexFieldNames, const QString& indexName);
-    void ReapplyMasterLink();
     void ReadIndexDefinitionsIfStale();
     QString HostFileName(bool mustExist) const;
+    // The master's linked values in stored form for that index; nullopt: no link in force.
+    std::optional<std::vector<Value>> MasterValuesFor(const KeyLayout& layout) const;
+    std::vector<Value> KeyValues(const QVariantList& values) const;
+    QString KeyLabel(const KeyLayout& layout, size_t field) const;
 
     QString m_tableName;
     TTableType m_tableType = ttDefault;

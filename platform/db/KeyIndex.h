@@ -1,0 +1,51 @@
+#pragma once
+// The keys of every record of a table in the order of one index: the stored values of the
+// index fields and the record's sequence number (its place in storing order), sorted by key
+// and then sequence. Views (master link, range) are stretches of it found by binary search.
+#include "db/ValueOrder.h"
+
+#include <vector>
+
+namespace db {
+
+class KeyIndex {
+public:
+    explicit KeyIndex(std::vector<FieldOrder> order = {});
+
+    int FieldCount() const { return static_cast<int>(m_order.size()); }
+    int Size() const { return static_cast<int>(m_seqs.size()); }
+    qint64 SeqAt(int position) const { return m_seqs[size_t(position)]; }
+    const Value& KeyAt(int position, int field) const
+    {
+        return m_keys[size_t(position) * m_order.size() + size_t(field)];
+    }
+
+    // Loading: entries come in index order (checked afterwards, sorted when they did not).
+    void Reserve(int count);
+    void Append(qint64 seq, std::vector<Value>& key);
+    void EnsureSorted();
+
+    // The first position in [from, to) whose first count key fields compare >= key, or >.
+    int LowerBound(const Value* key, int count, int from, int to) const;
+    int UpperBound(const Value* key, int count, int from, int to) const;
+    // <0, 0, >0: the entry's first count fields against key.
+    int CompareAt(int position, const Value* key, int count) const;
+
+    // The entry of that sequence number and key; -1 when it is not there.
+    int Find(qint64 seq, const std::vector<Value>& key) const;
+    // A linear search by sequence number, for when the key is not known.
+    int FindSeq(qint64 seq) const;
+    // Puts an entry in its place; returns the position.
+    int Insert(qint64 seq, std::vector<Value> key);
+    void Erase(int position);
+
+private:
+    int CompareEntries(size_t a, size_t b) const;
+    int PlaceOf(qint64 seq, const std::vector<Value>& key) const;
+
+    std::vector<FieldOrder> m_order;
+    std::vector<qint64> m_seqs;
+    std::vector<Value> m_keys; // FieldCount() values per entry
+};
+
+} // namespace db

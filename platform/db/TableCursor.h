@@ -1,0 +1,95 @@
+#pragma once
+// What an open TTable holds: the shared file, its prepared statements, the keys of every record
+// in the current index's order, and the view (the stretch of keys that the master values and
+// the range leave). Rows are numbered within the view.
+#include "db/KeyIndex.h"
+#include "db/SqliteStatement.h"
+#include "db/TIndexDef.h"
+#include "db/TableFile.h"
+
+#include <optional>
+#include <vector>
+
+namespace db {
+
+// The fields of one index in the file: columns, their types and their order.
+struct KeyLayout {
+    std::vector<int> columns;
+    std::vector<TFieldType> types;
+    std::vector<FieldOrder> order;
+
+    // No index: the storing order alone.
+    static KeyLayout For(const TIndexDef* index, const TFieldDefs& fileDefs);
+};
+
+class TableCursor {
+public:
+    // One slot per field of the dataset: its column in the file (-1 for calculated) and type.
+    struct FieldSlot {
+        int column;
+        TFieldType type;
+    };
+    TableCursor(std::shared_ptr<TableFile> file, std::vector<FieldSlot> fields, KeyLayout layout);
+
+    TableFile& File() { return *m_file; }
+    const KeyLayout& Layout() const { return m_layout; }
+
+    // Reads every record's key again (after a write through another dataset, or on request).
+    void Reload();
+    bool IsStale() const { return m_seenGeneration != m_file->Generation(); }
+
+    // Master values (stored form) for the first index fields; nullopt: no link.
+    const std::optional<std::vector<Value>>& MasterValues() const { return m_master; }
+    void SetMasterValues(std::optional<std::vector<Value>> values);
+    bool HasRange() const { return m_rangeStart.has_value(); }
+    void SetRange(std::vector<Value> start, std::vector<Value> end);
+    void ClearRange();
+    // Another index: keys read afresh, the range ends.
+    void ChangeLayout(KeyLayout layout, std::optional<std::vector<Value>> master);
+
+    int Count() const { return m_hi - m_lo; }
+    qint64 SeqAt(int row) const { return m_keys.SeqAt(m_lo + row); }
+    // The row of the record with that sequence number; -1 when the view does not show it.
+    int RowOfSeq(qint64 seq) const;
+
+    // Stored fields in field order, as field values; a record that is gone reads empty.
+    void ReadRow(int row, std::vector<Value>& values);
+    // Every column of a record, as stored, in file order (for copying).
+    std::vector<Value> ReadStoredColumns(qint64 seq);
+
+    // Writes a record (its own committed transaction). Returns its new row, or -1 when its key
+    // took it out of the view.
+    int Post(const std::vector<Value>& values, bool inserting, int row);
+    // Deletes the record of that row.
+    void Delete(int row);
+
+    // The first row whose key compares >= key (count values); Count() when none.
+    int LowerBoundRow(const std::vector<Value>& key) const;
+    int CompareRow(int row, const std::vector<Value>& key) const;
+
+private:
+    void ComputeBounds();
+    void LoadKeys();
+    std::vector<Value> KeyOf(const std::vector<Value>& values, int oldPosition) const;
+    void Prepare();
+
+    // Declared first: the statements below must go before the connection they belong to.
+    std::shared_ptr<TableFile> m_file;
+    std::vector<FieldSlot> m_fields;
+    KeyLayout m_layout;
+    std::vector<int> m_fieldOfColumn; // file column -> field slot, -1 when unbound
+    std::optional<SqliteStatement> m_select;
+    std::optional<SqliteStatement> m_selectAll;
+    std::optional<SqliteStatement> m_insert;
+    std::optional<SqliteStatement> m_update;
+    std::optional<SqliteStatement> m_delete;
+    KeyIndex m_keys;
+    quint64 m_seenGeneration = 0;
+    std::optional<std::vector<Value>> m_master;
+    std::optional<std::vector<Value>> m_rangeStart;
+    std::optional<std::vector<Value>> m_rangeEnd;
+    int m_lo = 0;
+    int m_hi = 0;
+};
+
+} // namespace db

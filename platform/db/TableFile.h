@@ -1,0 +1,59 @@
+#pragma once
+// One open table file: its SQLite connection, the field and index definitions it keeps, and a
+// count of the writes made through it. Datasets that open the same file share it, so each sees
+// the others' writes.
+//
+// Layout of a file: table "records" (column "_seq", the storing order, then one column per
+// field under the field's own name), "fielddefs" and "indexdefs" (the definitions), and one
+// SQLite index per index definition. PRAGMA application_id marks it as ours.
+#include "db/SqliteConnection.h"
+#include "db/TFieldDefs.h"
+#include "db/TIndexDefs.h"
+
+#include <memory>
+
+namespace db {
+
+class TableFile {
+public:
+    // Opens (or shares) an existing file; raises "Not a table file: %s" for a file that is not
+    // one of ours and "Table file is damaged: %s" for one whose definitions do not hold.
+    static std::shared_ptr<TableFile> Open(const QString& hostPath, const QString& dosName);
+    // True while some dataset of this program has the file open.
+    static bool IsOpen(const QString& hostPath);
+    // Makes a new file beside the old one and renames it over the old one, so a failed build
+    // leaves the old table as it was.
+    static void Create(const QString& hostPath, const QString& dosName, const TFieldDefs& fields,
+                       const TIndexDefs& indexes);
+
+    TableFile(const QString& hostPath, const QString& dosName);
+    TableFile(const TableFile&) = delete;
+    TableFile& operator=(const TableFile&) = delete;
+    ~TableFile();
+
+    SqliteConnection& Connection() { return m_connection; }
+    const QString& DosName() const { return m_connection.DosName(); }
+    const TFieldDefs& FieldDefs() const { return m_fieldDefs; }
+    const TIndexDefs& IndexDefs() const { return m_indexDefs; }
+
+    quint64 Generation() const { return m_generation; }
+    void Changed() { ++m_generation; }
+
+private:
+    void Validate();
+    void ReadDefinitions();
+
+    QString m_canonicalPath;
+    SqliteConnection m_connection;
+    TFieldDefs m_fieldDefs;
+    TIndexDefs m_indexDefs;
+    quint64 m_generation = 0;
+};
+
+// SQL text of an identifier, quoted.
+QString QuotedName(const QString& name);
+// The SQLite column type and the definitions' name of a field type.
+QString SqlTypeOf(const TFieldDef& def);
+QString TypeName(TFieldType type);
+
+} // namespace db
