@@ -61,12 +61,9 @@ TEST_F(Disk, FileListNamesExactlyTheFilesOnTheDiskInInstallationOrder)
     EXPECT_EQ(names.indexOf(dist::ProgramFileName), QFileInfo::exists(OnDisk(dist::ProgramFileName)) ? 0 : -1)
         << "the program first, once it is built";
     EXPECT_EQ(names.back(), "SAMPLE.VTR") << "the church file last, so a broken-off install is repeated";
-    for (const char* name : {"VESTRIO.HLP", "CHURCH.BMP", "PSALM23.OUT", "PSALM23.TXT"})
+    for (const char* name : {"VESTRIO.HLP", "CHURCH.BMP", "SAMPLE1.DB", "SAMPLE2.DB", "SAMPLE3.DB", "SAMPLE4.DB", "SAMPLE5.DB",
+                             "SAMPLE6.DB", "SAMPLE7.DB", "TEMPDATE.DB", "PSALM23.OUT", "PSALM23.TXT"})
         EXPECT_TRUE(names.contains(name)) << name;
-#ifdef VESTRIO_DISK_HAS_TABLES
-    for (const char* name : {"SAMPLE1.DB", "SAMPLE2.DB", "SAMPLE3.DB", "SAMPLE4.DB", "SAMPLE5.DB", "SAMPLE6.DB", "SAMPLE7.DB", "TEMPDATE.DB"})
-        EXPECT_TRUE(names.contains(name)) << name;
-#endif
 }
 
 TEST_F(Disk, ChurchFileReadsBackItsFifteenLines)
