@@ -26,14 +26,18 @@ public:
         m_names.append(name);
     }
 
+    // Copied, not read whole: a program built with debugging information is large.
     void AddProgram(const QString& programPath)
     {
-        Add(ProgramFileName, rtl::ReadFileBytes(programPath, programPath));
+        const QString target = PathOf(ProgramFileName);
+        if (!QFileInfo(programPath).isFile())
+            throw rtl::EInOutError(QStringLiteral("Cannot open file %1").arg(programPath));
         const auto runnable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                               | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                               | QFileDevice::ExeOther;
-        if (!QFile::setPermissions(PathOf(ProgramFileName), runnable))
-            throw rtl::EInOutError(QStringLiteral("Cannot create file %1").arg(PathOf(ProgramFileName)));
+        if (!QFile::copy(programPath, target) || !QFile::setPermissions(target, runnable))
+            throw rtl::EInOutError(QStringLiteral("Cannot create file %1").arg(target));
+        m_names.append(ProgramFileName);
     }
 
     void Listed(const QStringList& names) { m_names.append(names); }

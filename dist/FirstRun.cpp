@@ -7,7 +7,6 @@
 #include "os/TIniFile.h"
 #include "rtl/Exceptions.h"
 #include "rtl/TStringList.h"
-#include "rtl/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +14,24 @@
 #include <cstdio>
 
 namespace dist {
+namespace {
+
+// Copies beside the target and then renames, so a broken-off copy never leaves a part of a
+// file under the real name; the copy keeps the source's permissions (the program's run bit).
+void CopyWhole(const QString& source, const QString& target, const QString& targetName)
+{
+    if (!QFileInfo(source).isFile())
+        throw rtl::EInOutError(QStringLiteral("Could not read %1 source file").arg(QFileInfo(source).fileName()));
+    const QString part = target + QStringLiteral(".part");
+    QFile::remove(part);
+    if (!QFile::copy(source, part) || !QFile::setPermissions(part, QFile::permissions(source))
+        || !QFile::rename(part, target)) {
+        QFile::remove(part);
+        throw rtl::EInOutError(QStringLiteral("Cannot create file %1").arg(targetName));
+    }
+}
+
+} // namespace
 
 bool LinkDriveA(const QString& diskHostDir)
 {
@@ -67,10 +84,7 @@ InstallReport InstallFromDriveA()
             report.Kept.append(name);
             continue;
         }
-        const QString source = os::HostPathOf(QStringLiteral("A:\\") + name);
-        const QString target = os::HostPathOf(targetDos);
-        rtl::WriteFileBytes(target, targetDos, rtl::ReadFileBytes(source, name));
-        QFile::setPermissions(target, QFile::permissions(source));
+        CopyWhole(os::HostPathOf(QStringLiteral("A:\\") + name), os::HostPathOf(targetDos), targetDos);
         report.Copied.append(name);
     }
     return report;

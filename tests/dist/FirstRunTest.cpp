@@ -113,6 +113,17 @@ TEST_F(FirstRun, AListedNameWithAPathIsRefused)
     EXPECT_THROW(dist::InstallFromDriveA(), rtl::EInOutError);
 }
 
+TEST_F(FirstRun, AListedFileThatIsNotOnTheDiskStopsTheInstallAndLeavesNoPartOfIt)
+{
+    Write(DiskFile(dist::FileListName), "SAMPLE1.DB\r\nGONE.DB\r\nSAMPLE.VTR\r\n");
+    ASSERT_TRUE(dist::LinkDriveA(disk.path()));
+    EXPECT_THROW(dist::InstallFromDriveA(), rtl::EInOutError);
+    EXPECT_EQ(Bytes(Installed("SAMPLE1.DB")), "table");
+    EXPECT_FALSE(QFileInfo::exists(Installed("GONE.DB")));
+    EXPECT_FALSE(QFileInfo::exists(Installed("GONE.DB.part")));
+    EXPECT_FALSE(os::FileIsPresent(dist::InstalledChurchFile)) << "so the next run installs again";
+}
+
 TEST(FileList, ReadsOneNameALineCutToTwelveCharacters)
 {
     struct Case {
