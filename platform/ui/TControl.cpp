@@ -57,6 +57,9 @@ TControl::~TControl()
     m_dying = true;
     if (m_parent)
         m_parent->RemoveControl(this);
+    for (const QPointer<QWidget>& inner : m_innerWidgets)
+        if (inner)
+            inner->removeEventFilter(this);
     if (m_widget) {
         m_widget->removeEventFilter(this);
         delete m_widget.data();
@@ -272,10 +275,37 @@ bool TControl::WidgetEvent(QEvent*)
     return false;
 }
 
+void TControl::WatchMouseOf(QWidget* inner)
+{
+    m_innerWidgets.append(inner);
+    inner->installEventFilter(this);
+}
+
+bool TControl::IsWatched(QObject* watched) const
+{
+    if (watched == m_widget)
+        return true;
+    for (const QPointer<QWidget>& inner : m_innerWidgets)
+        if (inner == watched)
+            return true;
+    return false;
+}
+
 bool TControl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_dying || watched != m_widget)
+    if (m_dying || !IsWatched(watched))
         return false;
+    if (watched != m_widget) {
+        // Only the clicks of inner widgets count; their other events are theirs.
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            break;
+        default:
+            return false;
+        }
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
@@ -286,7 +316,7 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
         const bool wasPressed = m_pressed;
         m_pressed = false;
         if (mouse->button() == Qt::LeftButton && wasPressed && ClicksOnMouseRelease()
-            && m_widget->rect().contains(mouse->position().toPoint()))
+            && static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
             RunFromQt([this] { Click(); });
         break;
     }
@@ -297,7 +327,7 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    return WidgetEvent(event);
+    return watched == m_widget && WidgetEvent(event);
 }
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include "ui/Events.h"
 #include "ui/TFont.h"
 #include "ui/Types.h"
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -106,6 +107,8 @@ protected:
     virtual bool WidgetEvent(QEvent* event);
     virtual QString DefaultAccessibleName() const;
     void UpdateAccessibleName();
+    // Widgets inside the control's own (a scroll area's viewport) whose clicks are the control's.
+    void WatchMouseOf(QWidget* inner);
 
     // Runs a handler that a widget signal calls, through the dispatch point.
     template <class Sender, class Signal, class Action>
@@ -132,8 +135,11 @@ private:
     void ApplyGeometry();
     void FontEdited();
 
+    bool IsWatched(QObject* watched) const;
+
     TWinControl* m_parent;
     QPointer<QWidget> m_widget;
+    QList<QPointer<QWidget>> m_innerWidgets;
     int m_left = 0;
     int m_top = 0;
     int m_width = 0;
