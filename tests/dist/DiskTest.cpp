@@ -116,8 +116,9 @@ TEST_F(Disk, WritingTheDiskAgainGivesTheSameBytesAndTheProgramKeepsItsRunBit)
     EXPECT_TRUE(QFileInfo(again + "/" + dist::ProgramFileName).isExecutable());
     EXPECT_EQ(Bytes(again + "/" + dist::ProgramFileName), "#!/bin/sh\necho Vestrio\n");
     for (const QString& name : names) {
-        if (name != dist::ProgramFileName)
+        if (name != dist::ProgramFileName) {
             EXPECT_EQ(Bytes(again + "/" + name), Bytes(OnDisk(name))) << name.toStdString();
+        }
     }
 
     // Over an earlier disk, without a program: none listed, and nothing left from before.
