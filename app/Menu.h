@@ -1,0 +1,161 @@
+#pragma once
+// The main window: the tool bar, the menus, the notebook of ten pages, the church file held in
+// the hidden memo DBNames, the church state and the table set. Its design (controls and their
+// settings) is MenuDesign.cpp; each concern's handlers live in a file of their own.
+#include "MenuTables.h"
+#include "ui/TForm.h"
+
+#include <QString>
+
+namespace db {
+class TDataset;
+}
+
+namespace ui {
+class TBevel;
+class TCalendar;
+class TComboBox;
+class TImage;
+class TLabel;
+class TMainMenu;
+class TMemo;
+class TMenuItem;
+class TObject;
+class TPanel;
+class TPrinterSetupDialog;
+class TSpeedButton;
+class TSpinEdit;
+class TTabbedNotebook;
+} // namespace ui
+
+class TFVestrio : public ui::TForm, public TMenuTables {
+public:
+    TFVestrio();
+    ~TFVestrio() override;
+
+    // Menus.
+    ui::TMainMenu* FMenu = nullptr;
+    ui::TMenuItem* MFile = nullptr;
+    ui::TMenuItem* MNew = nullptr;
+    ui::TMenuItem* MOpen = nullptr;
+    ui::TMenuItem* MSaveAs = nullptr;
+    ui::TMenuItem* MPrintSetup = nullptr;
+    ui::TMenuItem* MPrint = nullptr;
+    ui::TMenuItem* PMailLabels = nullptr;
+    ui::TMenuItem* PPhoneList = nullptr;
+    ui::TMenuItem* PReturnAddr = nullptr;
+    ui::TMenuItem* MExit = nullptr;
+    ui::TMenuItem* MView = nullptr;
+    ui::TMenuItem* MMailingLabels = nullptr;
+    ui::TMenuItem* MPhoneList = nullptr;
+    ui::TMenuItem* MPreferences = nullptr;
+    ui::TMenuItem* MBirthdays = nullptr;
+    ui::TMenuItem* MBByDate = nullptr;
+    ui::TMenuItem* MBByWeek = nullptr;
+    ui::TMenuItem* MBByMonth = nullptr;
+    ui::TMenuItem* MReminders = nullptr;
+    ui::TMenuItem* MRByDate = nullptr;
+    ui::TMenuItem* MRByWeek = nullptr;
+    ui::TMenuItem* MRByMonth = nullptr;
+    ui::TMenuItem* MHelp = nullptr;
+    ui::TMenuItem* MAbout = nullptr;
+    ui::TMenuItem* MContents = nullptr;
+
+    // Tool bar.
+    ui::TPanel* PanelSB = nullptr;
+    ui::TSpeedButton* SBNew = nullptr;
+    ui::TSpeedButton* SBOpen = nullptr;
+    ui::TSpeedButton* SBSave = nullptr;
+    ui::TSpeedButton* SBReturnAddress = nullptr;
+    ui::TSpeedButton* SBMailingLabels = nullptr;
+    ui::TSpeedButton* SBPhoneList = nullptr;
+    ui::TBevel* Bevel1 = nullptr;
+    ui::TLabel* NoticeLabel = nullptr;
+    // The open church file's lines; never shown.
+    ui::TMemo* DBNames = nullptr;
+
+    // The notebook and the controls of the Calendar page that opening a church sets.
+    ui::TTabbedNotebook* TabbedNotebook1 = nullptr;
+    ui::TPanel* PanelRight = nullptr;
+    ui::TPanel* PanelRightTop = nullptr;
+    ui::TComboBox* ComboBox1 = nullptr;
+    ui::TSpinEdit* SpinEdit1 = nullptr;
+    ui::TCalendar* Calendar1 = nullptr;
+    ui::TPanel* PanelImage = nullptr;
+    ui::TImage* Image1 = nullptr;
+    ui::TLabel* Label44 = nullptr;
+    ui::TLabel* Label45 = nullptr;
+
+    ui::TPrinterSetupDialog* PrinterSetupDialog1 = nullptr;
+
+    // Church state.
+    QString ChurchFileName;
+    QString ChurchDir;
+    QString ChurchImageFile;
+    QString ChurchName;
+    QString ChurchAddress1;
+    QString ChurchAddress2;
+    QString ChurchCityStateZip;
+    qint16 TableCount = 7;
+    bool NewChurchPending = false;
+    QString WorkDir;
+
+    // Opening a church.
+    void FormActivate(ui::TObject* sender);
+    void OpenChurchFile(const QString& fileName);
+    void BuildMissingTable(db::TTable& table, qint16 k, const QString& dir, const QString& base);
+
+    // The shell's own commands.
+    void MExitClick(ui::TObject* sender);
+    void MPrintSetupClick(ui::TObject* sender);
+    void MAboutClick(ui::TObject* sender);
+    void MContentsClick(ui::TObject* sender);
+
+    // File commands.
+    void MNewClick(ui::TObject* sender);
+    void MOpenClick(ui::TObject* sender);
+    void MSaveAsClick(ui::TObject* sender);
+
+    // Reports.
+    void PReturnAddrClick(ui::TObject* sender);
+    void MMailingLabelsClick(ui::TObject* sender);
+    void MPhoneListClick(ui::TObject* sender);
+
+    // Calendar page and the Preferences menu.
+    void ShowReminders();
+    void BuildBirthdayList();
+    void MBByDateClick(ui::TObject* sender);
+    void MBByWeekClick(ui::TObject* sender);
+    void MBByMonthClick(ui::TObject* sender);
+    void MRByDateClick(ui::TObject* sender);
+    void MRByWeekClick(ui::TObject* sender);
+    void MRByMonthClick(ui::TObject* sender);
+
+    // Page changes.
+    void TabbedNotebook1Change(ui::TObject* sender, int newTab, bool& allowChange);
+
+    // Table events of the pages.
+    void Table1AfterPost(db::TDataset& dataSet);
+    void Table1NewRecord(db::TDataset& dataSet);
+    void Table2CalcFields(db::TDataset& dataSet);
+    void Table4NewRecord(db::TDataset& dataSet);
+    void Table5AfterOpen(db::TDataset& dataSet);
+    void Table5NewRecord(db::TDataset& dataSet);
+    void Table5CalcFields(db::TDataset& dataSet);
+    void Table7CalcFields(db::TDataset& dataSet);
+
+private:
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateNotebook();
+    void CreateCalendarPage();
+    void BindTableEvents();
+    void CloseChurchTables();
+    void SetSaveEnabled(bool enabled);
+
+    // The first activation opens the last church; later activations do nothing.
+    bool FirstActivationDone = false;
+};
+
+// The main window, made at start-up.
+extern TFVestrio* FVestrio;

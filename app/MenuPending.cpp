@@ -1,0 +1,22 @@
+// Handlers of the pages and commands that are still to come. Each is bound in the design and
+// does nothing yet, so the window already behaves as a whole.
+#include "Menu.h"
+
+void TFVestrio::MNewClick(ui::TObject*) {}
+void TFVestrio::MOpenClick(ui::TObject*) {}
+void TFVestrio::MSaveAsClick(ui::TObject*) {}
+
+void TFVestrio::PReturnAddrClick(ui::TObject*) {}
+void TFVestrio::MMailingLabelsClick(ui::TObject*) {}
+void TFVestrio::MPhoneListClick(ui::TObject*) {}
+
+void TFVestrio::TabbedNotebook1Change(ui::TObject*, int, bool&) {}
+
+void TFVestrio::Table1AfterPost(db::TDataset&) {}
+void TFVestrio::Table1NewRecord(db::TDataset&) {}
+void TFVestrio::Table2CalcFields(db::TDataset&) {}
+void TFVestrio::Table4NewRecord(db::TDataset&) {}
+void TFVestrio::Table5AfterOpen(db::TDataset&) {}
+void TFVestrio::Table5NewRecord(db::TDataset&) {}
+void TFVestrio::Table5CalcFields(db::TDataset&) {}
+void TFVestrio::Table7CalcFields(db::TDataset&) {}
