@@ -1,9 +1,17 @@
 #include "support/UiDriver.h"
 
+#include "ui/TCalendar.h"
+#include "ui/TComboBox.h"
+#include "ui/TStringGrid.h"
+#include "ui/TTabSet.h"
+#include "ui/TTabbedNotebook.h"
 #include "ui/detail/FindWindow.h"
+#include "ui/detail/TabStrip.h"
 #include "ui/detail/WidgetOf.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -73,6 +81,49 @@ void PressFindNext(ui::TFindDialog& dialog, const QString& text)
     if (text.isEmpty())
         window->TextEdit()->clear();
     QTest::mouseClick(window->FindButton(), Qt::LeftButton);
+}
+
+void ClickCalendarDay(ui::TCalendar& calendar, int day)
+{
+    const ui::TRect cell = calendar.DayRect(day);
+    Q_ASSERT(cell.Width() > 0);
+    ClickAt(calendar, QPoint(cell.Left + cell.Width() / 2, cell.Top + cell.Height() / 2));
+}
+
+namespace {
+void ClickStripTab(ui::TControl& control, int index)
+{
+    auto* strip = WidgetFor(control).findChild<ui::detail::TabStrip*>();
+    Q_ASSERT(strip);
+    ui::detail::TabButton* button = strip->Button(index);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+} // namespace
+
+void ClickTab(ui::TTabbedNotebook& notebook, int index)
+{
+    ClickStripTab(notebook, index);
+}
+
+void ClickTab(ui::TTabSet& tabSet, int index)
+{
+    ClickStripTab(tabSet, index);
+}
+
+void ChooseComboItem(ui::TComboBox& combo, int index)
+{
+    auto* box = static_cast<QComboBox*>(&WidgetFor(combo));
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+void ClickGridCell(ui::TStringGrid& grid, int col, int row)
+{
+    auto* view = static_cast<QAbstractItemView*>(&WidgetFor(grid));
+    const int headerRows = grid.FixedRows() > 0 ? 1 : 0;
+    const int headerCols = grid.FixedCols() > 0 ? 1 : 0;
+    const QRect cell = view->visualRect(view->model()->index(row - headerRows, col - headerCols));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 }
 
 QImage Snapshot(ui::TControl& control)

@@ -7,9 +7,14 @@
 #include <Qt>
 
 namespace ui {
+class TCalendar;
+class TComboBox;
 class TControl;
 class TFindDialog;
 class TMenuItem;
+class TStringGrid;
+class TTabbedNotebook;
+class TTabSet;
 }
 
 namespace testsupport {
@@ -27,6 +32,15 @@ void PressKeyInFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 void TypeText(ui::TControl& control, const QString& text);
 // In a find dialog that shows: replaces the typed text and presses Find Next.
 void PressFindNext(ui::TFindDialog& dialog, const QString& text);
+// A click on a day of the month shown.
+void ClickCalendarDay(ui::TCalendar& calendar, int day);
+// A click on a tab.
+void ClickTab(ui::TTabbedNotebook& notebook, int index);
+void ClickTab(ui::TTabSet& tabSet, int index);
+// Picking an entry of a drop-down list the way a person does (the list opened, an entry chosen).
+void ChooseComboItem(ui::TComboBox& combo, int index);
+// A click on a grid cell (column, row).
+void ClickGridCell(ui::TStringGrid& grid, int col, int row);
 // The control as it is drawn now.
 QImage Snapshot(ui::TControl& control);
 
