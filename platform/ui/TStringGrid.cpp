@@ -5,7 +5,7 @@
 #include "ui/detail/Frames.h"
 #include "ui/detail/QtConversions.h"
 
-#include <QAbstractItemDelegate>
+#include <QStyledItemDelegate>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
@@ -111,9 +111,10 @@ private:
     TStringGrid& m_grid;
 };
 
-class CellDelegate : public QAbstractItemDelegate {
+// Styled only for its editor handling (Enter commits, Esc cancels); cells are drawn by the grid.
+class CellDelegate : public QStyledItemDelegate {
 public:
-    explicit CellDelegate(QObject* parent) : QAbstractItemDelegate(parent) {}
+    explicit CellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
     std::function<void(QPainter&, const QStyleOptionViewItem&, const QModelIndex&)> Paint;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override

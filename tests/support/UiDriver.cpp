@@ -67,10 +67,13 @@ void PressKeyInFocus(Qt::Key key, Qt::KeyboardModifiers modifiers)
 void TypeText(ui::TControl& control, const QString& text)
 {
     QWidget& widget = WidgetFor(control);
-    QWidget* target = widget.focusProxy() ? widget.focusProxy() : &widget;
-    if (QWidget* focus = QApplication::focusWidget(); focus && widget.isAncestorOf(focus))
-        target = focus;
-    QTest::keyClicks(target, text);
+    for (const QChar c : text) {
+        // Each key goes where the focus is now: a grid opens its editor on the first key.
+        QWidget* target = widget.focusProxy() ? widget.focusProxy() : &widget;
+        if (QWidget* focus = QApplication::focusWidget(); focus && (focus == &widget || widget.isAncestorOf(focus)))
+            target = focus;
+        QTest::keyClicks(target, QString(c));
+    }
 }
 
 void PressFindNext(ui::TFindDialog& dialog, const QString& text)
