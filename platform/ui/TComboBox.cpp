@@ -66,7 +66,8 @@ void TComboBox::SetStyle(TComboBoxStyle style)
     m_style = style;
     QComboBox* combo = ComboOf(Widget());
     combo->setEditable(style != csDropDownList);
-    if (QLineEdit* edit = combo->lineEdit()) {
+    if (QLineEdit* edit = combo->lineEdit(); edit && edit != m_connectedEdit) {
+        m_connectedEdit = edit;
         QObject::connect(edit, &QLineEdit::textEdited, this, [this] {
             if (!Dying())
                 RunFromQt([this] { UserChanged(); });

@@ -4,6 +4,8 @@
 #include "ui/TWinControl.h"
 #include <memory>
 
+class QLineEdit;
+
 namespace rtl {
 class TStrings;
 }
@@ -40,6 +42,7 @@ private:
     TComboBoxStyle m_style = csDropDown;
     int m_dropDownCount = 8;
     int m_lastIndex = -1;
+    QPointer<QLineEdit> m_connectedEdit;
 };
 
 } // namespace ui

@@ -34,16 +34,29 @@ void ClickControl(ui::TControl& control)
     QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, widget.rect().center());
 }
 
+namespace {
+// The widget a real click at that point would reach: the deepest child there.
+std::pair<QWidget*, QPoint> TargetAt(ui::TControl& control, QPoint at)
+{
+    QWidget& widget = WidgetFor(control);
+    QWidget* child = widget.childAt(at);
+    if (!child)
+        return { &widget, at };
+    return { child, child->mapFrom(&widget, at) };
+}
+} // namespace
+
 void ClickAt(ui::TControl& control, QPoint at)
 {
-    QTest::mouseClick(&WidgetFor(control), Qt::LeftButton, Qt::NoModifier, at);
+    const auto [target, point] = TargetAt(control, at);
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, point);
 }
 
 void DoubleClickAt(ui::TControl& control, QPoint at)
 {
-    QWidget& widget = WidgetFor(control);
-    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(&widget, Qt::LeftButton, Qt::NoModifier, at);
+    const auto [target, point] = TargetAt(control, at);
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, point);
 }
 
 void ChooseMenuItem(ui::TMenuItem& item)
