@@ -28,16 +28,33 @@ void FormWindow::SetMenuBar(QMenuBar* menuBar)
     LayoutParts();
 }
 
+namespace {
+// The height of a menu bar with items, whether or not the form's bar has them yet, so the
+// client area keeps its design size.
+int StandardMenuBarHeight()
+{
+    QMenuBar bar;
+    bar.setFont(QApplication::font());
+    bar.addAction(QStringLiteral("&File"));
+    return bar.sizeHint().height();
+}
+} // namespace
+
 int FormWindow::MenuBarHeight() const
 {
-    return m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    if (!m_menuBar)
+        return 0;
+    static const int height = StandardMenuBarHeight();
+    return height;
 }
 
 void FormWindow::LayoutParts()
 {
     const int menuHeight = MenuBarHeight();
-    if (m_menuBar)
+    if (m_menuBar) {
+        m_menuBar->setFixedHeight(menuHeight);
         m_menuBar->setGeometry(0, 0, width(), menuHeight);
+    }
     m_client->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
 }
 
