@@ -35,6 +35,8 @@ void TFVestrio::CreateCalendarPage()
     for (const char* month : {"January", "February", "March", "April", "May", "June", "July",
                               "August", "September", "October", "November", "December"})
         ComboBox1->Items().AppendString(QString::fromLatin1(month));
+    // No month shows until the first activation picks the calendar's.
+    ComboBox1->SetSelectedIndex(-1);
 
     SpinEdit1 = new ui::TSpinEdit(PanelRightTop);
     SpinEdit1->SetName(QStringLiteral("SpinEdit1"));

@@ -14,6 +14,11 @@ struct SplitCase {
     const char* base;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os)
+{
+    *os << c.fileName;
+}
+
 class SplitFileNameTest : public testing::TestWithParam<SplitCase> {
 protected:
     void SetUp() override

@@ -184,6 +184,11 @@ struct CloseCase {
     bool posts;
 };
 
+void PrintTo(const CloseCase& c, std::ostream* os)
+{
+    *os << "Table" << c.k;
+}
+
 class BeforeCloseTest : public TableSetTest, public testing::WithParamInterface<CloseCase> {};
 
 } // namespace
@@ -208,7 +213,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CloseCase{1, "Notes", true}, CloseCase{2, "NOTES", true},
                     CloseCase{3, "Reminders", true}, CloseCase{4, "Remarks", false},
                     CloseCase{5, "Scripture", false}, CloseCase{6, "Description", false},
-                    CloseCase{7, "Remarks", false}));
+                    CloseCase{7, "Remarks", false}),
+    [](const testing::TestParamInfo<CloseCase>& info) {
+        return "Table" + std::to_string(info.param.k);
+    });
 
 TEST_F(TableSetTest, SaveAsTargetsPostOnlyTheFirstThree)
 {
