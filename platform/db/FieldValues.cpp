@@ -93,8 +93,11 @@ Value FieldFromStored(TFieldType type, const Value& stored)
         return ok ? Value(v) : Value();
     }
     case ftDate:
-        if (s)
-            return DaysOrNull(DaysFromIsoText(*s));
+        if (s) {
+            // DaysFromIsoText checks the date itself.
+            const double days = DaysFromIsoText(*s);
+            return days >= 1.0 ? Value(days) : Value();
+        }
         return DaysOrNull(i ? double(*i) : *d);
     case ftCurrency: {
         if (d)

@@ -6,6 +6,8 @@ namespace db {
 
 void MasterLink::ActiveChanged()
 {
+    // The master's fields may have been made afresh.
+    m_detail.ForgetMasterFields();
     m_detail.MasterChanged();
 }
 

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
+
 namespace db {
 
 void SqliteConnection::Closer::operator()(sqlite3* db) const noexcept
@@ -14,8 +16,13 @@ void SqliteConnection::Closer::operator()(sqlite3* db) const noexcept
 SqliteConnection::SqliteConnection(const QString& hostPath, const QString& dosName, bool create)
     : m_dosName(dosName)
 {
+    // Memory statistics cost a global mutex on every allocation; nothing here reads them. Only
+    // possible before SQLite starts, so a program that used SQLite earlier keeps them.
+    static std::once_flag configured;
+    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     const QByteArray path = hostPath.toUtf8();
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE
+    // One thread uses a connection: no SQLite mutexes.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX
                       | (create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.constData(), &db, flags, nullptr);
@@ -26,7 +33,7 @@ SqliteConnection::SqliteConnection(const QString& hostPath, const QString& dosNa
         Fail(rc);
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_timeout(db, 2000);
     // A table file comes from outside: its schema gets no say in what SQL does.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);

@@ -176,6 +176,7 @@ void TTable::SetMasterSource(TDataSource* source)
 {
     if (source && source->DataSet() == this)
         throw rtl::EDatabaseError(QStringLiteral("Circular datalinks are not allowed"));
+    ForgetMasterFields();
     m_masterLink->SetDataSource(source);
 }
 
@@ -185,15 +186,18 @@ void TTable::SetMasterFields(const QString& fieldNames)
         return;
     if (!Active()) {
         m_masterFields = fieldNames;
+        ForgetMasterFields();
         return;
     }
     EndPendingEdit();
     const QString previous = m_masterFields;
     m_masterFields = fieldNames;
+    ForgetMasterFields();
     try {
         m_cursor->SetMasterValues(MasterValuesFor(m_cursor->Layout()));
     } catch (...) {
         m_masterFields = previous;
+        ForgetMasterFields();
         throw;
     }
     ViewChanged(0);
@@ -209,26 +213,44 @@ QString TTable::KeyLabel(const KeyLayout& layout, size_t field) const
     return m_cursor ? m_cursor->File().FieldDefs().At(column).Name() : QString();
 }
 
+const std::vector<const TField*>& TTable::MasterFieldList(const TDataset& master) const
+{
+    if (m_masterFieldCacheOwner != &master) {
+        std::vector<const TField*> fields;
+        for (const QString& name : SplitFieldNames(m_masterFields))
+            fields.push_back(&master.FieldByName(name));
+        m_masterFieldCache = std::move(fields);
+        m_masterFieldCacheOwner = &master;
+    }
+    return m_masterFieldCache;
+}
+
+void TTable::ForgetMasterFields()
+{
+    m_masterFieldCache.clear();
+    m_masterFieldCacheOwner = nullptr;
+}
+
 std::optional<std::vector<Value>> TTable::MasterValuesFor(const KeyLayout& layout) const
 {
     const TDataSource* source = m_masterLink->DataSource();
-    const QStringList names = SplitFieldNames(m_masterFields);
-    if (names.isEmpty() || !source || !source->DataSet() || !source->DataSet()->Active())
+    if (m_masterFields.trimmed().isEmpty() || !source || !source->DataSet()
+        || !source->DataSet()->Active())
         return std::nullopt;
-    if (size_t(names.size()) > layout.columns.size())
+    const std::vector<const TField*>& fields = MasterFieldList(*source->DataSet());
+    if (fields.size() > layout.columns.size())
         throw rtl::EDatabaseError(
             QStringLiteral("Table '%1' has no index for fields '%2'").arg(m_tableName, m_masterFields));
-    const TDataset& master = *source->DataSet();
     std::vector<Value> values;
-    values.reserve(size_t(names.size()));
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const TField& field = master.FieldByName(names[i]);
-        const TFieldType type = layout.types[size_t(i)];
+    values.reserve(fields.size());
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const TField& field = *fields[i];
+        const TFieldType type = layout.types[i];
         const Value fieldValue =
             field.DataType() == type
                 ? field.RawValue()
                 : FieldFromVariant(type, VariantFromField(field.DataType(), field.RawValue()),
-                                   KeyLabel(layout, size_t(i)));
+                                   KeyLabel(layout, i));
         values.push_back(StoredFromField(type, fieldValue));
     }
     return values;
@@ -238,10 +260,11 @@ void TTable::MasterChanged()
 {
     if (!Active() || !m_cursor)
         return;
-    if (MasterValuesFor(m_cursor->Layout()) == m_cursor->MasterValues())
+    std::optional<std::vector<Value>> values = MasterValuesFor(m_cursor->Layout());
+    if (values == m_cursor->MasterValues())
         return;
     EndPendingEdit();
-    m_cursor->SetMasterValues(MasterValuesFor(m_cursor->Layout()));
+    m_cursor->SetMasterValues(std::move(values));
     ViewChanged(0);
 }
 
@@ -362,6 +385,7 @@ int TTable::TransferRecords(TTable& source, TBatchMode mode)
                                    ? QStringLiteral("INSERT INTO records DEFAULT VALUES")
                                    : QStringLiteral("INSERT INTO records (%1) VALUES (%2)")
                                          .arg(columns.join(u", "), placeholders.join(u", ")));
+        to.File().ResetReaders();
         SqliteTransaction transaction(connection);
         for (int row = 0; row < from.Count(); ++row) {
             const std::vector<Value> stored = from.ReadStoredColumns(from.SeqAt(row));

@@ -17,6 +17,7 @@ namespace db {
 class TableCursor;
 class MasterLink;
 struct KeyLayout;
+class TField;
 
 class TTable : public TDBDataset {
 public:
@@ -102,6 +103,9 @@ private:
     std::optional<std::vector<Value>> MasterValuesFor(const KeyLayout& layout) const;
     std::vector<Value> KeyValues(const QVariantList& values) const;
     QString KeyLabel(const KeyLayout& layout, size_t field) const;
+    // The master's fields named by MasterFields, looked up once per opening of the master.
+    const std::vector<const TField*>& MasterFieldList(const TDataset& master) const;
+    void ForgetMasterFields();
 
     QString m_tableName;
     TTableType m_tableType = ttDefault;
@@ -111,6 +115,8 @@ private:
     bool m_indexDefsStale = true;
     QString m_masterFields;
     std::unique_ptr<MasterLink> m_masterLink;
+    mutable std::vector<const TField*> m_masterFieldCache;
+    mutable const TDataset* m_masterFieldCacheOwner = nullptr;
     std::unique_ptr<TableCursor> m_cursor;
 };
 

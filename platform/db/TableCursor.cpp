@@ -39,6 +39,90 @@ TableCursor::TableCursor(std::shared_ptr<TableFile> file, std::vector<FieldSlot>
     LoadKeys();
 }
 
+TableCursor::~TableCursor()
+{
+    CloseWindow();
+}
+
+void TableCursor::CloseWindow() noexcept
+{
+    if (m_window) {
+        m_file->RemoveReader(&*m_window);
+        m_window.reset();
+    }
+    m_windowOpen = false;
+}
+
+bool TableCursor::ReadFromWindow(int row)
+{
+    if (m_rangeStart)
+        return false;
+    const bool continues = m_windowOpen && row == m_windowRow + 1
+                           && m_windowGeneration == m_file->Generation()
+                           && m_windowEpoch == m_file->ReaderEpoch();
+    if (!continues) {
+        if (row != 0)
+            return false;
+        const size_t masterCount = m_master ? m_master->size() : 0;
+        if (!m_window || m_windowMasterCount != masterCount) {
+            CloseWindow();
+            const TFieldDefs& defs = m_file->FieldDefs();
+            QStringList columns{QStringLiteral("_seq")};
+            for (const FieldSlot& slot : m_fields) {
+                if (slot.column >= 0)
+                    columns << QuotedName(defs.At(slot.column).Name());
+            }
+            QStringList conditions;
+            QStringList orderTerms;
+            for (size_t f = 0; f < m_layout.columns.size(); ++f) {
+                QString term = QuotedName(defs.At(m_layout.columns[f]).Name());
+                if (m_layout.order[f].caseInsensitive)
+                    term += QStringLiteral(" COLLATE NOCASE");
+                if (f < masterCount)
+                    conditions << QStringLiteral("%1 IS ?%2").arg(term).arg(f + 1);
+                orderTerms << term + (m_layout.order[f].descending ? QStringLiteral(" DESC") : QString());
+            }
+            orderTerms << QStringLiteral("_seq");
+            QString sql = QStringLiteral("SELECT %1 FROM records").arg(columns.join(u", "));
+            if (!conditions.isEmpty())
+                sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+            sql += QStringLiteral(" ORDER BY ") + orderTerms.join(u", ");
+            m_window.emplace(m_file->Connection(), sql);
+            m_file->AddReader(&*m_window);
+            m_windowMasterCount = masterCount;
+        }
+        m_window->Reset();
+        for (size_t f = 0; f < masterCount; ++f)
+            m_window->Bind(int(f) + 1, (*m_master)[f]);
+        m_windowOpen = true;
+        m_windowGeneration = m_file->Generation();
+        m_windowEpoch = m_file->ReaderEpoch();
+    }
+    // The statement's order is the index's; a row that is not the one the keys expect (a file
+    // edited from outside) ends the stepping.
+    if (!m_window->Step() || m_window->ColumnInteger(0) != SeqAt(row)) {
+        m_window->Reset();
+        m_windowOpen = false;
+        return false;
+    }
+    m_windowRow = row;
+    return true;
+}
+
+void TableCursor::FillFrom(const SqliteStatement& statement, int firstColumn,
+                           std::vector<Value>& values) const
+{
+    int column = firstColumn;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i].column < 0) {
+            values[i] = Value();
+            continue;
+        }
+        values[i] = FieldFromStored(m_fields[i].type, statement.ColumnValue(column));
+        ++column;
+    }
+}
+
 void TableCursor::Prepare()
 {
     const TFieldDefs& defs = m_file->FieldDefs();
@@ -76,6 +160,7 @@ void TableCursor::Prepare()
 
 void TableCursor::LoadKeys()
 {
+    m_windowOpen = false;
     const TFieldDefs& defs = m_file->FieldDefs();
     QStringList keyColumns;
     QStringList orderTerms;
@@ -137,6 +222,7 @@ void TableCursor::ComputeBounds()
 
 void TableCursor::SetMasterValues(std::optional<std::vector<Value>> values)
 {
+    m_windowOpen = false;
     m_master = std::move(values);
     ComputeBounds();
 }
@@ -157,6 +243,7 @@ void TableCursor::ClearRange()
 
 void TableCursor::ChangeLayout(KeyLayout layout, std::optional<std::vector<Value>> master)
 {
+    CloseWindow();
     m_layout = std::move(layout);
     m_master = std::move(master);
     m_rangeStart.reset();
@@ -175,19 +262,19 @@ int TableCursor::RowOfSeq(qint64 seq) const
 
 void TableCursor::ReadRow(int row, std::vector<Value>& values)
 {
+    if (ReadFromWindow(row)) {
+        FillFrom(*m_window, 1, values);
+        return;
+    }
     SqliteStatement& select = *m_select;
     StatementReset reset(select);
     select.BindInteger(1, SeqAt(row));
-    const bool found = select.Step();
-    int column = 0;
-    for (size_t i = 0; i < m_fields.size(); ++i) {
-        if (m_fields[i].column < 0) {
-            values[i] = Value();
-            continue;
-        }
-        values[i] = found ? FieldFromStored(m_fields[i].type, select.ColumnValue(column)) : Value();
-        ++column;
+    if (select.Step()) {
+        FillFrom(select, 0, values);
+        return;
     }
+    for (Value& v : values)
+        v = Value();
 }
 
 std::vector<Value> TableCursor::ReadStoredColumns(qint64 seq)
@@ -227,6 +314,7 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
             throw rtl::EDatabaseError(
                 QStringLiteral("The record is no longer in %1").arg(m_file->DosName()));
     }
+    m_file->ResetReaders();
     SqliteStatement& statement = inserting ? *m_insert : (m_update ? *m_update : *m_insert);
     qint64 seq = inserting ? 0 : SeqAt(row);
     if (inserting || m_update) {
@@ -260,6 +348,7 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
 void TableCursor::Delete(int row)
 {
     const qint64 seq = SeqAt(row);
+    m_file->ResetReaders();
     {
         StatementReset reset(*m_delete);
         m_delete->BindInteger(1, seq);

@@ -30,6 +30,9 @@ public:
         TFieldType type;
     };
     TableCursor(std::shared_ptr<TableFile> file, std::vector<FieldSlot> fields, KeyLayout layout);
+    ~TableCursor();
+    TableCursor(const TableCursor&) = delete;
+    TableCursor& operator=(const TableCursor&) = delete;
 
     TableFile& File() { return *m_file; }
     const KeyLayout& Layout() const { return m_layout; }
@@ -72,6 +75,11 @@ private:
     void LoadKeys();
     std::vector<Value> KeyOf(const std::vector<Value>& values, int oldPosition) const;
     void Prepare();
+    // Sequential reading: a walk from the view's first row steps one ordered statement instead
+    // of looking up each record. Any other read looks the record up by its number.
+    bool ReadFromWindow(int row);
+    void CloseWindow() noexcept;
+    void FillFrom(const SqliteStatement& statement, int firstColumn, std::vector<Value>& values) const;
 
     // Declared first: the statements below must go before the connection they belong to.
     std::shared_ptr<TableFile> m_file;
@@ -83,6 +91,12 @@ private:
     std::optional<SqliteStatement> m_insert;
     std::optional<SqliteStatement> m_update;
     std::optional<SqliteStatement> m_delete;
+    std::optional<SqliteStatement> m_window;
+    size_t m_windowMasterCount = 0;
+    bool m_windowOpen = false;
+    int m_windowRow = -1;
+    quint64 m_windowGeneration = 0;
+    quint64 m_windowEpoch = 0;
     KeyIndex m_keys;
     quint64 m_seenGeneration = 0;
     std::optional<std::vector<Value>> m_master;

@@ -257,6 +257,12 @@ bool TableFile::IsOpen(const QString& hostPath)
 TableFile::TableFile(const QString& hostPath, const QString& dosName)
     : m_canonicalPath(hostPath), m_connection(hostPath, dosName, false)
 {
+    // The program is the file's one user while it has it open: keeping the lock saves a lock,
+    // an unlock and a check of the file on every read. The rollback journal then stays (empty)
+    // beside the file until it closes.
+    m_connection.Execute(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+    // A church's largest table stays in memory once read (8 MiB at most).
+    m_connection.Execute(QStringLiteral("PRAGMA cache_size=-8192"));
     Validate();
     ReadDefinitions();
     m_connection.Execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
@@ -270,6 +276,18 @@ TableFile::~TableFile()
     const auto it = registry.files.constFind(m_canonicalPath);
     if (it != registry.files.cend() && it->expired())
         registry.files.erase(it);
+}
+
+void TableFile::RemoveReader(SqliteStatement* statement) noexcept
+{
+    std::erase(m_readers, statement);
+}
+
+void TableFile::ResetReaders() noexcept
+{
+    for (SqliteStatement* reader : m_readers)
+        reader->Reset();
+    ++m_readerEpoch;
 }
 
 void TableFile::Validate()

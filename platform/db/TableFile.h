@@ -11,8 +11,11 @@
 #include "db/TIndexDefs.h"
 
 #include <memory>
+#include <vector>
 
 namespace db {
+
+class SqliteStatement;
 
 class TableFile {
 public:
@@ -39,6 +42,14 @@ public:
     quint64 Generation() const { return m_generation; }
     void Changed() { ++m_generation; }
 
+    // Statements that stay stepping between reads. SQLite commits an autocommit write only
+    // once no statement of the connection is running, so each write first resets them all.
+    void AddReader(SqliteStatement* statement) { m_readers.push_back(statement); }
+    void RemoveReader(SqliteStatement* statement) noexcept;
+    void ResetReaders() noexcept;
+    // Counts the resets, so a reader knows whether it is still where it left off.
+    quint64 ReaderEpoch() const { return m_readerEpoch; }
+
 private:
     void Validate();
     void ReadDefinitions();
@@ -48,6 +59,8 @@ private:
     TFieldDefs m_fieldDefs;
     TIndexDefs m_indexDefs;
     quint64 m_generation = 0;
+    std::vector<SqliteStatement*> m_readers;
+    quint64 m_readerEpoch = 0;
 };
 
 // SQL text of an identifier, quoted.
