@@ -22,7 +22,10 @@ void FormWindow::SetMenuBar(QMenuBar* menuBar)
     m_menuBar = menuBar;
     if (m_menuBar) {
         m_menuBar->setParent(this);
-        m_menuBar->setFont(QApplication::font());
+        // Menus keep the desktop's font, not the form's.
+        QFont menuFont = QApplication::font();
+        menuFont.setResolveMask(QFont::AllPropertiesResolved);
+        m_menuBar->setFont(menuFont);
         m_menuBar->show();
     }
     LayoutParts();
