@@ -40,4 +40,14 @@ bool TDataLink::Editing() const
     return dataSet && dataSet->Editing();
 }
 
+bool TDataLink::StartEditing()
+{
+    TDataset* dataSet = DataSet();
+    if (!dataSet || !dataSet->Active())
+        return false;
+    if (!dataSet->Editing())
+        dataSet->StartEdit();
+    return dataSet->Editing();
+}
+
 } // namespace db

@@ -13,6 +13,8 @@ class TField;
 class TDataLink {
 public:
     TDataLink() = default;
+    // A derived class does not hear this first ActiveChanged (it is not constructed yet); it
+    // calls SetDataSource itself when it wants to.
     explicit TDataLink(TDataSource* source) { SetDataSource(source); }
     virtual ~TDataLink();
     TDataLink(const TDataLink&) = delete;
@@ -27,6 +29,9 @@ public:
     bool Active() const;
     // The dataset is editing or inserting.
     bool Editing() const;
+    // For a control the user starts typing into: puts the dataset into editing (StartEdit)
+    // unless it is already; returns whether it now is. False without an open dataset.
+    bool StartEditing();
 
 protected:
     friend class TDataSource;

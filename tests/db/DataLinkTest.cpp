@@ -81,6 +81,19 @@ TEST_F(DataLinks, SaveTakesOverWhatTheControlsHoldFirst)
     EXPECT_EQ(h.LASTNAME.StringValue(), "Again");
 }
 
+TEST_F(DataLinks, StartEditingPutsTheDatasetIntoEditingOnce)
+{
+    RecordingLink link;
+    EXPECT_FALSE(link.StartEditing()) << "no data source";
+    link.SetDataSource(&h.Source);
+    EXPECT_TRUE(link.StartEditing());
+    h.CITY.SetStringValue("Typed");
+    EXPECT_TRUE(link.StartEditing());
+    EXPECT_TRUE(h.Table.Modified()) << "a second call keeps the edit";
+    h.Table.CloseDataset();
+    EXPECT_FALSE(link.StartEditing());
+}
+
 TEST_F(DataLinks, FieldLayoutChangesReachTheLinks)
 {
     RecordingLink link(&h.Source);
