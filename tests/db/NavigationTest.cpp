@@ -2,6 +2,8 @@
 
 #include "rtl/Exceptions.h"
 
+#include <QRandomGenerator>
+
 using namespace dbtest;
 
 namespace {
@@ -141,6 +143,44 @@ TEST_F(Navigation, ReadRowShowsThePendingNewRecordAtItsRow)
     for (int row = 0; row < h.Table.RowCount(); ++row)
         h.Table.ReadRow(row, [&] { rows << h.LASTNAME.StringValue(); });
     EXPECT_EQ(rows, QStringList({"Zeta", "Adams", "Jones", "Smith", "Smith"}));
+}
+
+TEST_F(Navigation, RandomSavesAndDeletesKeepTheViewInTheFilesOrder)
+{
+    // The view is kept in memory across saves; a fresh component reads it from the file's index.
+    QRandomGenerator random(42);
+    const QStringList names = {"Adams", "adams", "Brown", "Smith", "Smyth", "Zed", ""};
+    h.Table.SetIndexName("GroupName");
+    for (int step = 0; step < 300; ++step) {
+        SCOPED_TRACE(step);
+        const int action = random.bounded(4);
+        if (action == 0 || h.Table.IsEmpty()) {
+            h.Table.StartAppend();
+            h.LASTNAME.SetStringValue(names[random.bounded(6)] + QString::number(step));
+            h.NAMEINDEX.SetIntegerValue(random.bounded(3));
+            h.GROUP.SetStringValue(names[random.bounded(7)]);
+            h.Table.SaveRecord();
+        } else if (action == 1) {
+            h.Table.MoveToRow(random.bounded(h.Table.RecordCount()));
+            h.Table.DeleteCurrentRecord();
+        } else {
+            h.Table.MoveToRow(random.bounded(h.Table.RecordCount()));
+            h.Table.StartEdit();
+            h.GROUP.SetStringValue(names[random.bounded(7)]);
+            h.Table.GoToNext();
+        }
+        if (step % 10 != 0)
+            continue;
+        auto row = [](Households& t) { return t.GROUP.StringValue() + u'/' + t.Current(); };
+        const QStringList ours = Walk(h.Table, [&] { return row(h); });
+        Households fresh;
+        fresh.Table.SetIndexName("GroupName");
+        h.Table.CloseDataset();
+        fresh.Table.OpenDataset();
+        ASSERT_EQ(ours, Walk(fresh.Table, [&] { return row(fresh); }));
+        fresh.Table.CloseDataset();
+        h.Table.OpenDataset();
+    }
 }
 
 } // namespace
