@@ -170,6 +170,7 @@ void TFVestrio::CreateNotebook()
     TabbedNotebook1->SetAccessibleName(QStringLiteral("Pages"));
     TabbedNotebook1->SetAlign(ui::alClient);
     TabbedNotebook1->Font() = ui::TFont(QStringLiteral("MS Sans Serif"), 11);
+    TabbedNotebook1->TabFont() = TabbedNotebook1->Font();
     TabbedNotebook1->SetTabsPerRow(5);
     for (const char* caption : {"Calendar", "Address Book", "Prospects", "Members", "Organizations",
                                 "Sermons", "Events", "Attendance", "Giving", "Budget"})

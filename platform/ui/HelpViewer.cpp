@@ -3,6 +3,7 @@
 #include "os/DosPath.h"
 #include "os/HelpFile.h"
 #include "rtl/TextFile.h"
+#include "ui/TApplication.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -97,7 +98,9 @@ void HelpViewer::ShowContext(int context)
     for (const QString& paragraph : p.file->TopicParagraphs(context))
         html += QStringLiteral("<p>%1</p>").arg(paragraph.toHtmlEscaped());
     p.text->setHtml(html);
-    p.window->setWindowTitle(QStringLiteral("Help - %1").arg(title));
+    const QString program = TApplication::Exists() ? Application().AppTitle() : QString();
+    p.window->setWindowTitle(program.isEmpty() ? QStringLiteral("Help - %1").arg(title)
+                                               : QStringLiteral("%1 Help - %2").arg(program, title));
 }
 
 bool HelpViewer::IsShowing() const

@@ -236,6 +236,17 @@ TEST_F(OpenChurchTest, ChurchFileOfFewerThanTenLinesIsRefusedWhole)
     EXPECT_EQ(testsupport::ReadChurchFile(shortFile).size(), 8);
 }
 
+TEST_F(OpenChurchTest, ChurchFileOver32KIsRefusedAndTheMemoKeepsItsLines)
+{
+    const QString big = Dir + "\\BIG.VTR";
+    QStringList lines = testsupport::ChurchLines("church", "Big");
+    lines << QString(33000, u'x');
+    testsupport::WriteChurchFile(big, lines);
+    EXPECT_EQ(ErrorOf([&] { Window->OpenChurchFile(big); }), "Text greater than 32K");
+    EXPECT_EQ(Window->DBNames->Lines().StringAt(1), "vestri1");
+    EXPECT_EQ(Window->Caption(), "Vestrio");
+}
+
 TEST_F(OpenChurchTest, TableNameWithAPathIsRefusedAndTheTableStaysClosed)
 {
     QStringList lines = testsupport::ChurchLines("church", "First Church");
