@@ -131,7 +131,7 @@ public:
     void MRByWeekClick(ui::TObject* sender);
     void MRByMonthClick(ui::TObject* sender);
 
-    // Page changes.
+    // ---- Page views: the page change and the Prospects and Members pages ----
     void TabbedNotebook1Change(ui::TObject* sender, int newTab, bool& allowChange);
 
     // Table events of the pages.
@@ -147,6 +147,9 @@ public:
 private:
     void CreateMenus();
     void CreateToolBar();
+    // The Organizations page's outline, built from the positions table when the page shows.
+    void BuildOrganizationOutline();
+    // ---- end of the page views ----
     void CreateNotebook();
     void CreateCalendarPage();
     void BindTableEvents();

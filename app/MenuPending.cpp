@@ -10,8 +10,6 @@ void TFVestrio::PReturnAddrClick(ui::TObject*) {}
 void TFVestrio::MMailingLabelsClick(ui::TObject*) {}
 void TFVestrio::MPhoneListClick(ui::TObject*) {}
 
-void TFVestrio::TabbedNotebook1Change(ui::TObject*, int, bool&) {}
-
 void TFVestrio::Table1AfterPost(db::TDataset&) {}
 void TFVestrio::Table1NewRecord(db::TDataset&) {}
 void TFVestrio::Table2CalcFields(db::TDataset&) {}

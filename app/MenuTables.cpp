@@ -65,6 +65,10 @@ TMenuTables::TMenuTables()
     TempTable1.BeforeClose = [this](db::TDataset& d) { TempTable1BeforeClose(d); };
     TempTable2.BeforeClose = [this](db::TDataset& d) { TempTable2BeforeClose(d); };
     TempTable3.BeforeClose = [this](db::TDataset& d) { TempTable3BeforeClose(d); };
+    Table4.BeforeClose = [this](db::TDataset& d) { Table4BeforeClose(d); };
+    Table5.BeforeClose = [this](db::TDataset& d) { Table5BeforeClose(d); };
+    Table6.BeforeClose = [this](db::TDataset& d) { Table6BeforeClose(d); };
+    Table7.BeforeClose = [this](db::TDataset& d) { Table7BeforeClose(d); };
 }
 
 db::TTable& TMenuTables::TableNumber(int k)
@@ -94,3 +98,16 @@ void TMenuTables::Table3BeforeClose(db::TDataset& dataSet) { PostIfEditing(dataS
 void TMenuTables::TempTable1BeforeClose(db::TDataset& dataSet) { PostIfEditing(dataSet); }
 void TMenuTables::TempTable2BeforeClose(db::TDataset& dataSet) { PostIfEditing(dataSet); }
 void TMenuTables::TempTable3BeforeClose(db::TDataset& dataSet) { PostIfEditing(dataSet); }
+
+void TMenuTables::SaveIfChanged(db::TDataset& dataSet)
+{
+    // Staying on the current row ends the edit the way a move does: the controls hand over what
+    // they hold, a changed record is saved and an unchanged one dropped.
+    if (dataSet.Editing())
+        dataSet.MoveToRow(dataSet.CurrentRow());
+}
+
+void TMenuTables::Table4BeforeClose(db::TDataset& dataSet) { SaveIfChanged(dataSet); }
+void TMenuTables::Table5BeforeClose(db::TDataset& dataSet) { SaveIfChanged(dataSet); }
+void TMenuTables::Table6BeforeClose(db::TDataset& dataSet) { SaveIfChanged(dataSet); }
+void TMenuTables::Table7BeforeClose(db::TDataset& dataSet) { SaveIfChanged(dataSet); }

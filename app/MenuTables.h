@@ -45,6 +45,13 @@ public:
     void TempTable1BeforeClose(db::TDataset& dataSet);
     void TempTable2BeforeClose(db::TDataset& dataSet);
     void TempTable3BeforeClose(db::TDataset& dataSet);
+    // Positions, sermons, budget accounts and gifts: a changed record being edited or inserted
+    // is saved when the program closes the table, an unchanged one dropped, so a typed gift or
+    // position survives a page change or New.
+    void Table4BeforeClose(db::TDataset& dataSet);
+    void Table5BeforeClose(db::TDataset& dataSet);
+    void Table6BeforeClose(db::TDataset& dataSet);
+    void Table7BeforeClose(db::TDataset& dataSet);
 
     // Households.
     db::TTable Table1;
@@ -165,4 +172,5 @@ public:
 
 private:
     static void PostIfEditing(db::TDataset& dataSet);
+    static void SaveIfChanged(db::TDataset& dataSet);
 };

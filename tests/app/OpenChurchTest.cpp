@@ -261,6 +261,8 @@ TEST_F(OpenChurchTest, TableNameWithAPathIsRefusedAndTheTableStaysClosed)
 TEST_F(OpenChurchTest, OpeningFromAnotherPageBringsTheCalendarPageToTheFront)
 {
     MakeChurch(Dir, File, 15);
+    WriteWinIni(Dir, File);
+    Start();
     Window->TabbedNotebook1->SetPageIndex(8);
     Window->OpenChurchFile(File);
     EXPECT_EQ(Window->TabbedNotebook1->PageIndex(), 0);

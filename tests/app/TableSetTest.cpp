@@ -193,9 +193,9 @@ class BeforeCloseTest : public TableSetTest, public testing::WithParamInterface<
 
 } // namespace
 
-// Households, people and reminders keep an edit when the program closes them; the other tables
-// drop it (tables 5 to 7 are empty here, so their edit is a new record).
-TEST_P(BeforeCloseTest, ClosingPostsOnlyTheTablesWithAHandler)
+// Every table keeps a changed edit when the program closes it (tables 5 to 7 are empty here, so
+// their edit is a new record; a sermon needs its date and title, see TableCloseTest).
+TEST_P(BeforeCloseTest, ClosingKeepsAChangedEdit)
 {
     OpenChurch();
     db::TTable& table = tables.TableNumber(GetParam().k);
@@ -211,9 +211,8 @@ TEST_P(BeforeCloseTest, ClosingPostsOnlyTheTablesWithAHandler)
 INSTANTIATE_TEST_SUITE_P(
     TableSet, BeforeCloseTest,
     testing::Values(CloseCase{1, "Notes", true}, CloseCase{2, "NOTES", true},
-                    CloseCase{3, "Reminders", true}, CloseCase{4, "Remarks", false},
-                    CloseCase{5, "Scripture", false}, CloseCase{6, "Description", false},
-                    CloseCase{7, "Remarks", false}),
+                    CloseCase{3, "Reminders", true}, CloseCase{4, "Remarks", true},
+                    CloseCase{6, "Description", true}, CloseCase{7, "Remarks", true}),
     [](const testing::TestParamInfo<CloseCase>& info) {
         return "Table" + std::to_string(info.param.k);
     });
