@@ -108,20 +108,6 @@ int KeyIndex::PlaceOf(qint64 seq, const std::vector<Value>& key) const
     return from;
 }
 
-int KeyIndex::Find(qint64 seq, const std::vector<Value>& key) const
-{
-    const int place = PlaceOf(seq, key);
-    if (place < Size() && m_seqs[size_t(place)] == seq && CompareAt(place, key.data(), FieldCount()) == 0)
-        return place;
-    return FindSeq(seq);
-}
-
-int KeyIndex::FindSeq(qint64 seq) const
-{
-    const auto it = std::find(m_seqs.begin(), m_seqs.end(), seq);
-    return it == m_seqs.end() ? -1 : int(it - m_seqs.begin());
-}
-
 int KeyIndex::Insert(qint64 seq, std::vector<Value> key)
 {
     const int place = PlaceOf(seq, key);

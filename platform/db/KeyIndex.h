@@ -31,10 +31,6 @@ public:
     // <0, 0, >0: the entry's first count fields against key.
     int CompareAt(int position, const Value* key, int count) const;
 
-    // The entry of that sequence number and key; -1 when it is not there.
-    int Find(qint64 seq, const std::vector<Value>& key) const;
-    // A linear search by sequence number, for when the key is not known.
-    int FindSeq(qint64 seq) const;
     // Puts an entry in its place; returns the position.
     int Insert(qint64 seq, std::vector<Value> key);
     void Erase(int position);

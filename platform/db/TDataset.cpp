@@ -681,11 +681,6 @@ void TDataset::Notify(Notice notice)
     });
 }
 
-void TDataset::NotifyDataSetChanged()
-{
-    Notify(Notice::DataSetChanged);
-}
-
 void TDataset::NotifyLayoutChanged()
 {
     Notify(Notice::LayoutChanged);
@@ -694,11 +689,6 @@ void TDataset::NotifyLayoutChanged()
 void TDataset::NotifyRecordChanged(TField* field)
 {
     ForEachLink([field](TDataLink* link) { link->RecordChanged(field); });
-}
-
-void TDataset::SetState(TDataSetState state)
-{
-    m_state = state;
 }
 
 } // namespace db

@@ -152,7 +152,6 @@ protected:
     // The last row current with AtEnd set, as after a walk to the end.
     void MoveToEnd();
     // Tells every data source's links.
-    void NotifyDataSetChanged();
     void NotifyLayoutChanged();
     void NotifyRecordChanged(TField* field);
 
@@ -181,7 +180,6 @@ private:
     void ClearRowCache() { m_rowCache.clear(); }
     bool HasCalculatedFields() const { return m_calculatedCount > 0; }
     void CloseCursorQuietly() noexcept;
-    void SetState(TDataSetState state);
 
     enum class Notice { ActiveChanged, DataSetChanged, RecordMoved, StateChanged, LayoutChanged };
     void Notify(Notice notice);

@@ -166,9 +166,8 @@ double TField::MoneyValue() const
     return 0;
 }
 
-Value TField::ValueFromText(const QString& text, bool displayForm) const
+Value TField::ValueFromText(const QString& text) const
 {
-    (void)displayForm;
     switch (m_dataType) {
     case ftString:
     case ftMemo: {
@@ -214,7 +213,7 @@ Value CheckedInteger(qint64 value, TFieldType type, const QString& label)
 
 void TField::SetStringValue(const QString& text)
 {
-    Value value = ValueFromText(text, false);
+    Value value = ValueFromText(text);
     if (IsInteger(m_dataType) && !IsNullValue(value))
         value = CheckedInteger(std::get<qint64>(value), m_dataType, DisplayLabel());
     if (m_dataType == ftDate && !IsNullValue(value))

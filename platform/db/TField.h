@@ -89,7 +89,7 @@ protected:
 private:
     friend class TDataset;
     void NotifyLayout();
-    Value ValueFromText(const QString& text, bool displayForm) const;
+    Value ValueFromText(const QString& text) const;
 
     TDataset* m_dataset;
     QString m_fieldName;

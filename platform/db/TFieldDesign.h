@@ -18,23 +18,36 @@ struct TFieldDesign {
 
 TFieldDesign operator|(TFieldDesign a, const TFieldDesign& b);
 
+namespace detail {
+inline TFieldDesign Flag(bool TFieldDesign::*flag)
+{
+    TFieldDesign design;
+    design.*flag = true;
+    return design;
+}
+} // namespace detail
+
 // A save refuses the record while the field is empty.
-inline const TFieldDesign Required{.required = true};
+inline const TFieldDesign Required = detail::Flag(&TFieldDesign::required);
 // Data-aware controls do not let the user change the field.
-inline const TFieldDesign ReadOnly{.readOnly = true};
+inline const TFieldDesign ReadOnly = detail::Flag(&TFieldDesign::readOnly);
 // Not visible: data-aware grids leave it out.
-inline const TFieldDesign Hidden{.hidden = true};
+inline const TFieldDesign Hidden = detail::Flag(&TFieldDesign::hidden);
 // Not stored: OnCalcFields fills it.
-inline const TFieldDesign Calculated{.calculated = true};
+inline const TFieldDesign Calculated = detail::Flag(&TFieldDesign::calculated);
 
 inline TFieldDesign DisplayWidth(int characters)
 {
-    return TFieldDesign{.displayWidth = characters};
+    TFieldDesign design;
+    design.displayWidth = characters;
+    return design;
 }
 
 inline TFieldDesign DisplayLabel(const QString& label)
 {
-    return TFieldDesign{.displayLabel = label};
+    TFieldDesign design;
+    design.displayLabel = label;
+    return design;
 }
 
 } // namespace db

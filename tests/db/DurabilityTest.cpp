@@ -96,8 +96,9 @@ TEST_F(Durability, EverySaveThatReturnedSurvivesAKill)
             h.Table.GoToNext();
         }
         for (const int id : reported) {
-            if (id / 1000000 == round)
+            if (id / 1000000 == round) {
                 EXPECT_TRUE(present.count(QStringLiteral("N%1").arg(id % 1000000))) << id;
+            }
         }
         // The next round's child starts from an empty table again.
         h.Table.CloseDataset();

@@ -173,6 +173,32 @@ TEST_F(MasterDetail, ALinkOnDifferentlyNamedFieldsMatchesByPosition)
     EXPECT_EQ(amount.MoneyValue(), 12.5);
 }
 
+TEST_F(MasterDetail, ACaseInsensitiveDetailIndexMatchesTheMasterWithoutRegardToCase)
+{
+    db::TTable detail;
+    db::TStringField name{detail, "LAST NAME", 16};
+    db::TStringField first{detail, "FIRST NAME", 16};
+    detail.SetDatabaseName(DataDir);
+    detail.SetTableName("CIPEOPLE");
+    detail.IndexDefinitions().Add("ByName", "LAST NAME;FIRST NAME", db::ixCaseInsensitive);
+    detail.BuildTable();
+    detail.SetIndexName("ByName");
+    detail.OpenDataset();
+    for (const auto& [last, given] : std::vector<std::pair<QString, QString>>{
+             {"SMITH", "Zoe"}, {"smith", "amy"}, {"Jones", "Ann"}, {"Smith", "Bob"}}) {
+        detail.StartAppend();
+        name.SetStringValue(last);
+        first.SetStringValue(given);
+        detail.SaveRecord();
+    }
+    detail.SetMasterSource(&h.Source);
+    detail.SetMasterFields("LAST NAME");
+    h.Table.SeekExactKey({"Smith", 1});
+    EXPECT_EQ(Walk(detail, [&] { return first.StringValue(); }), QStringList({"amy", "Bob", "Zoe"}));
+    h.Table.GoToFirst();
+    EXPECT_EQ(Walk(detail, [&] { return first.StringValue(); }), QStringList({"Ann"}));
+}
+
 TEST_F(MasterDetail, ADetailCannotBeItsOwnMaster)
 {
     EXPECT_THROW(h.Table.SetMasterSource(&h.Source), rtl::EDatabaseError);
