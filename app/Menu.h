@@ -25,6 +25,7 @@ class TPanel;
 class TPrinterSetupDialog;
 class TSpeedButton;
 class TSpinEdit;
+class TStringGrid;
 class TTabbedNotebook;
 } // namespace ui
 
@@ -121,15 +122,28 @@ public:
     void MMailingLabelsClick(ui::TObject* sender);
     void MPhoneListClick(ui::TObject* sender);
 
-    // Calendar page and the Preferences menu.
+    // ---- Calendar page: reminders, birthdays and anniversaries, the Preferences menu ----
+    ui::TPanel* PanelLeft = nullptr;
+    ui::TPanel* PanelLeftTop = nullptr;
+    ui::TStringGrid* StringGrid1 = nullptr;
+    // The Sunday of the calendar's week, the key of the reminders record shown, and the number
+    // of entries in the birthday list (grid rows 1 to ListCount).
+    rtl::TDateTime WeekStart = 0;
+    rtl::TDateTime ReminderKey = 0;
+    int ListCount = 0;
+
     void ShowReminders();
     void BuildBirthdayList();
+    void Calendar1Change(ui::TObject* sender);
+    void ComboBox1Change(ui::TObject* sender);
+    void SpinEdit1Change(ui::TObject* sender);
     void MBByDateClick(ui::TObject* sender);
     void MBByWeekClick(ui::TObject* sender);
     void MBByMonthClick(ui::TObject* sender);
     void MRByDateClick(ui::TObject* sender);
     void MRByWeekClick(ui::TObject* sender);
     void MRByMonthClick(ui::TObject* sender);
+    // ---- end of the Calendar page ----
 
     // ---- Page views: the page change and the Prospects and Members pages ----
     void TabbedNotebook1Change(ui::TObject* sender, int newTab, bool& allowChange);

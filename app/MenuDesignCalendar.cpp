@@ -1,5 +1,6 @@
-// The Calendar page's right-hand panel as far as opening a church uses it: the month and year
-// selectors and the frame of the church picture.
+// The Calendar page's design: the reminders memo on the left; on the right the month and year
+// selectors, the calendar and the church picture above the birthday list. The return-address
+// editor that takes the calendar's place is the church identity panel's.
 #include "Menu.h"
 
 #include "rtl/TStrings.h"
@@ -8,13 +9,27 @@
 #include "ui/TImage.h"
 #include "ui/TPanel.h"
 #include "ui/TSpinEdit.h"
+#include "ui/TStringGrid.h"
 #include "ui/TTabPage.h"
 #include "ui/TTabbedNotebook.h"
+
+namespace {
+
+ui::TFont PointFont(const char* name, int points)
+{
+    ui::TFont font;
+    font.SetName(QString::fromLatin1(name));
+    font.SetSize(points);
+    return font;
+}
+
+} // namespace
 
 void TFVestrio::CreateCalendarPage()
 {
     ui::TTabPage* page = TabbedNotebook1->Page(0);
 
+    // Right before left: the left panel takes what the right one leaves.
     PanelRight = new ui::TPanel(page);
     PanelRight->SetName(QStringLiteral("PanelRight"));
     PanelRight->SetWidth(263);
@@ -37,6 +52,7 @@ void TFVestrio::CreateCalendarPage()
         ComboBox1->Items().AppendString(QString::fromLatin1(month));
     // No month shows until the first activation picks the calendar's.
     ComboBox1->SetSelectedIndex(-1);
+    ComboBox1->OnChange = [this](ui::TObject* sender) { ComboBox1Change(sender); };
 
     SpinEdit1 = new ui::TSpinEdit(PanelRightTop);
     SpinEdit1->SetName(QStringLiteral("SpinEdit1"));
@@ -45,12 +61,14 @@ void TFVestrio::CreateCalendarPage()
     SpinEdit1->SetEditorEnabled(false);
     SpinEdit1->SetMinValue(0);
     SpinEdit1->SetMaxValue(0);
+    SpinEdit1->OnChange = [this](ui::TObject* sender) { SpinEdit1Change(sender); };
 
     Calendar1 = new ui::TCalendar(PanelRightTop);
     Calendar1->SetName(QStringLiteral("Calendar1"));
     Calendar1->SetAccessibleName(QStringLiteral("Calendar"));
     Calendar1->SetBounds(8, 57, 241, 112);
     Calendar1->SetStartOfWeek(0);
+    Calendar1->OnChange = [this](ui::TObject* sender) { Calendar1Change(sender); };
 
     PanelImage = new ui::TPanel(PanelRightTop);
     PanelImage->SetName(QStringLiteral("PanelImage"));
@@ -65,4 +83,31 @@ void TFVestrio::CreateCalendarPage()
     Image1->SetHint(QStringLiteral("Church Address"));
     Image1->SetAccessibleName(QStringLiteral("Church picture"));
     Image1->Picture().SetBitmap(ui::TBitmap::BuiltIn(ui::TBuiltInPicture::Church));
+
+    StringGrid1 = new ui::TStringGrid(PanelRight);
+    StringGrid1->SetName(QStringLiteral("StringGrid1"));
+    StringGrid1->SetAccessibleName(QStringLiteral("Birthdays and anniversaries"));
+    StringGrid1->SetAlign(ui::alClient);
+    StringGrid1->SetColCount(2);
+    StringGrid1->SetRowCount(2);
+    StringGrid1->SetFixedCols(0);
+    StringGrid1->SetFixedRows(1);
+    StringGrid1->SetDefaultRowHeight(15);
+    StringGrid1->SetColumnWidth(0, 135);
+    StringGrid1->SetColumnWidth(1, 110);
+    StringGrid1->SetFont(PointFont("Arial", 8));
+    // The list is rebuilt on every change of the date; typing into it would be lost.
+    StringGrid1->SetOptions(StringGrid1->Options() & ~ui::TGridOptions(ui::goEditing));
+
+    PanelLeft = new ui::TPanel(page);
+    PanelLeft->SetName(QStringLiteral("PanelLeft"));
+    PanelLeft->SetAlign(ui::alClient);
+    PanelLeft->SetBevelOuter(ui::bvNone);
+
+    PanelLeftTop = new ui::TPanel(PanelLeft);
+    PanelLeftTop->SetName(QStringLiteral("PanelLeftTop"));
+    PanelLeftTop->SetHeight(24);
+    PanelLeftTop->SetAlign(ui::alTop);
+    PanelLeftTop->SetAlignment(ui::taLeftJustify);
+    PanelLeftTop->SetCaption(QStringLiteral(" Reminders"));
 }
