@@ -15,6 +15,7 @@ namespace ui {
 class TBevel;
 class TCalendar;
 class TComboBox;
+class TDBMemo;
 class TImage;
 class TLabel;
 class TMainMenu;
@@ -125,6 +126,7 @@ public:
     // ---- Calendar page: reminders, birthdays and anniversaries, the Preferences menu ----
     ui::TPanel* PanelLeft = nullptr;
     ui::TPanel* PanelLeftTop = nullptr;
+    ui::TDBMemo* DBMemo1 = nullptr;
     ui::TStringGrid* StringGrid1 = nullptr;
     // The Sunday of the calendar's week, the key of the reminders record shown, and the number
     // of entries in the birthday list (grid rows 1 to ListCount).

@@ -6,6 +6,7 @@
 #include "rtl/TStrings.h"
 #include "ui/TCalendar.h"
 #include "ui/TComboBox.h"
+#include "ui/TDBMemo.h"
 #include "ui/TImage.h"
 #include "ui/TPanel.h"
 #include "ui/TSpinEdit.h"
@@ -110,4 +111,13 @@ void TFVestrio::CreateCalendarPage()
     PanelLeftTop->SetAlign(ui::alTop);
     PanelLeftTop->SetAlignment(ui::taLeftJustify);
     PanelLeftTop->SetCaption(QStringLiteral(" Reminders"));
+
+    DBMemo1 = new ui::TDBMemo(PanelLeft);
+    DBMemo1->SetName(QStringLiteral("DBMemo1"));
+    DBMemo1->SetAccessibleName(QStringLiteral("Reminders"));
+    DBMemo1->SetAlign(ui::alClient);
+    DBMemo1->SetFont(PointFont("QuickType Mono", 8));
+    DBMemo1->SetScrollBars(ui::ssVertical);
+    DBMemo1->SetDataSource(&DataSource3);
+    DBMemo1->SetDataField(QStringLiteral("Reminders"));
 }

@@ -7,6 +7,7 @@
 #include "support/UiDriver.h"
 #include "ui/TCalendar.h"
 #include "ui/TComboBox.h"
+#include "ui/TDBMemo.h"
 #include "ui/TMenuItem.h"
 #include "ui/TSpinEdit.h"
 #include "ui/TStringGrid.h"
@@ -373,6 +374,23 @@ TEST_F(CalendarPageTest, EveryKeyShownKeepsARecordEmptyOrNot)
         keys << rtl::ToQDate(reminders.FieldByName("Date").DateTimeValue());
     EXPECT_EQ(keys, QList<QDate>({QDate(1997, 1, 1), QDate(1997, 1, 26), QDate(1997, 1, 29),
                                   QDate(1997, 2, 2)}));
+}
+
+TEST_F(CalendarPageTest, MemoEditsTheRecordShownAndTheNextDateStoresIt)
+{
+    AddReminder(QDate(1997, 1, 30), "Elders meet");
+    StartOn(QDate(1997, 1, 29));
+    EXPECT_EQ(Window->DBMemo1->Text(), "");
+
+    Window->DBMemo1->TakeFocus();
+    testsupport::TypeText(*Window->DBMemo1, "Choir at 7");
+    testsupport::ClickCalendarDay(*Window->Calendar1, 30);
+    ProcessEvents();
+    EXPECT_EQ(Window->DBMemo1->Text(), "Elders meet");
+
+    SetCalendar(QDate(1997, 1, 29));
+    EXPECT_EQ(Window->DBMemo1->Text(), "Choir at 7");
+    EXPECT_EQ(Window->Table3.State(), db::dsBrowse);
 }
 
 // ---- the Preferences menu ----
