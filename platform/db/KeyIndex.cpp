@@ -118,6 +118,13 @@ int KeyIndex::Insert(qint64 seq, std::vector<Value> key)
     return place;
 }
 
+void KeyIndex::ReplaceKey(int position, std::vector<Value> key)
+{
+    const size_t n = m_order.size();
+    for (size_t f = 0; f < n; ++f)
+        m_keys[size_t(position) * n + f] = std::move(key[f]);
+}
+
 void KeyIndex::Erase(int position)
 {
     const size_t n = m_order.size();

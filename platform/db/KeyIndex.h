@@ -34,6 +34,8 @@ public:
     // Puts an entry in its place; returns the position.
     int Insert(qint64 seq, std::vector<Value> key);
     void Erase(int position);
+    // A key that compares equal to the entry's (it may differ in case) replaces it in place.
+    void ReplaceKey(int position, std::vector<Value> key);
 
 private:
     int CompareEntries(size_t a, size_t b) const;

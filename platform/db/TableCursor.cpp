@@ -337,9 +337,16 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
     m_file->Changed();
     const int oldPosition = inserting ? -1 : m_lo + row;
     std::vector<Value> key = KeyOf(values, oldPosition);
-    if (oldPosition >= 0)
-        m_keys.Erase(oldPosition);
-    const int position = m_keys.Insert(seq, std::move(key));
+    int position = oldPosition;
+    // Most saves leave the key as it was: the record keeps its place.
+    const bool sameKey = oldPosition >= 0 && m_keys.CompareAt(oldPosition, key.data(), int(key.size())) == 0;
+    if (sameKey) {
+        m_keys.ReplaceKey(oldPosition, std::move(key));
+    } else {
+        if (oldPosition >= 0)
+            m_keys.Erase(oldPosition);
+        position = m_keys.Insert(seq, std::move(key));
+    }
     m_seenGeneration = m_file->Generation();
     ComputeBounds();
     return position >= m_lo && position < m_hi ? position - m_lo : -1;
