@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <cmath>
 
 namespace ui {
 
@@ -14,14 +13,19 @@ TCanvas::TCanvas(QPainter& painter, int pixelsPerInch) : m_painter(painter), m_p
     m_font.SetPixelsPerInch(pixelsPerInch);
 }
 
+void TCanvas::SetFont(const TFont& font)
+{
+    const int points = font.Size();
+    m_font = font;
+    if (font.PixelsPerInch() != m_pixelsPerInch) {
+        m_font.SetPixelsPerInch(m_pixelsPerInch);
+        m_font.SetSize(points);
+    }
+}
+
 void TCanvas::ApplyFont()
 {
-    QFont font = detail::QtFont(m_font);
-    if (m_font.PixelsPerInch() != m_pixelsPerInch) {
-        // The font's size in points, at this canvas's resolution.
-        font.setPixelSize(std::max(1, int(std::lround(double(m_font.Size()) * m_pixelsPerInch / 72.0))));
-    }
-    m_painter.setFont(font);
+    m_painter.setFont(detail::QtFont(m_font));
 }
 
 void TCanvas::FillRectangle(const TRect& rect)
@@ -29,6 +33,8 @@ void TCanvas::FillRectangle(const TRect& rect)
     if (m_brush.Style() == bsClear)
         return;
     m_painter.fillRect(detail::QtRect(rect), detail::QtColor(m_brush.Color()));
+    if (m_observer)
+        m_observer({ TCanvasOperation::FilledRectangle, rect, QString(), m_font, m_brush.Color(), true });
 }
 
 void TCanvas::WriteText(int x, int y, const QString& text)
@@ -36,10 +42,13 @@ void TCanvas::WriteText(int x, int y, const QString& text)
     ApplyFont();
     const QFontMetrics metrics(m_painter.font());
     const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
-    if (m_brush.Style() == bsSolid)
+    const bool opaque = m_brush.Style() == bsSolid;
+    if (opaque)
         m_painter.fillRect(box, detail::QtColor(m_brush.Color()));
     m_painter.setPen(detail::QtColor(m_font.Color()));
     m_painter.drawText(QPoint(x, y + metrics.ascent()), text);
+    if (m_observer)
+        m_observer({ TCanvasOperation::WrittenText, detail::RectOf(box), text, m_font, m_brush.Color(), opaque });
 }
 
 int TCanvas::MeasureTextWidth(const QString& text)
@@ -59,6 +68,8 @@ void TCanvas::DrawStretched(const TRect& rect, const TBitmap& bitmap)
     if (bitmap.Empty())
         return;
     m_painter.drawImage(detail::QtRect(rect), detail::ImageOf(bitmap));
+    if (m_observer)
+        m_observer({ TCanvasOperation::DrawnPicture, rect, QString(), m_font, m_brush.Color(), true });
 }
 
 } // namespace ui

@@ -4,8 +4,10 @@
 // per inch, so a screen font prints at the same point size.
 #include "ui/TBitmap.h"
 #include "ui/TBrush.h"
+#include "ui/TCanvasOperation.h"
 #include "ui/TFont.h"
 #include "ui/Types.h"
+#include <functional>
 
 class QPainter;
 
@@ -18,8 +20,10 @@ public:
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
+    // The canvas's font, at the canvas's pixels per inch.
     TFont& Font() { return m_font; }
-    void SetFont(const TFont& font) { m_font = font; }
+    // Takes the font's look and its size in points: a screen font prints at the same size.
+    void SetFont(const TFont& font);
     TBrush& Brush() { return m_brush; }
     int PixelsPerInch() const { return m_pixelsPerInch; }
 
@@ -29,6 +33,9 @@ public:
     int MeasureTextHeight(const QString& text);
     void DrawStretched(const TRect& rect, const TBitmap& bitmap);
 
+    // Told of each operation (a recording printer keeps them).
+    void SetObserver(std::function<void(const TCanvasOperation&)> observer) { m_observer = std::move(observer); }
+
 private:
     void ApplyFont();
 
@@ -36,6 +43,7 @@ private:
     int m_pixelsPerInch;
     TFont m_font;
     TBrush m_brush;
+    std::function<void(const TCanvasOperation&)> m_observer;
 };
 
 } // namespace ui

@@ -1,0 +1,60 @@
+#include "support/RecordingPrinter.h"
+
+namespace testsupport {
+
+QStringList RecordingPrinter::Document::Texts() const
+{
+    QStringList texts;
+    for (const ui::TCanvasOperation& operation : Operations)
+        if (operation.What == ui::TCanvasOperation::WrittenText)
+            texts << operation.Text;
+    return texts;
+}
+
+QStringList RecordingPrinter::Document::PlacedTexts() const
+{
+    QStringList texts;
+    for (const ui::TCanvasOperation& operation : Operations)
+        if (operation.What == ui::TCanvasOperation::WrittenText)
+            texts << QStringLiteral("%1,%2 %3").arg(operation.Rect.Left).arg(operation.Rect.Top).arg(operation.Text);
+    return texts;
+}
+
+std::vector<RecordingPrinter::Document> RecordingPrinter::Printed() const
+{
+    std::vector<Document> printed;
+    for (const Document& document : m_documents)
+        if (!document.Aborted)
+            printed.push_back(document);
+    return printed;
+}
+
+QPaintDevice* RecordingPrinter::StartDocument(const QString& title)
+{
+    if (!m_canPrint)
+        return nullptr;
+    m_page = std::make_unique<QPicture>();
+    m_documents.push_back({ title, {}, false });
+    return m_page.get();
+}
+
+void RecordingPrinter::AbortDocument()
+{
+    if (!m_documents.empty())
+        m_documents.back().Aborted = true;
+}
+
+void RecordingPrinter::EndDocument(bool aborted)
+{
+    if (!m_documents.empty() && aborted)
+        m_documents.back().Aborted = true;
+    m_page.reset();
+}
+
+void RecordingPrinter::Drew(const ui::TCanvasOperation& operation)
+{
+    if (!m_documents.empty())
+        m_documents.back().Operations.push_back(operation);
+}
+
+} // namespace testsupport
