@@ -94,10 +94,7 @@ private:
 // The fixed heading row or column, drawn as fixed cells.
 class FixedHeader : public QHeaderView {
 public:
-    FixedHeader(Qt::Orientation orientation, TStringGrid& grid, QWidget* parent)
-        : QHeaderView(orientation, parent), m_grid(grid)
-    {
-    }
+    FixedHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {}
     std::function<void(QPainter&, int section, const QRect&)> Paint;
 
 protected:
@@ -106,9 +103,6 @@ protected:
         if (Paint)
             Paint(*painter, section, rect);
     }
-
-private:
-    TStringGrid& m_grid;
 };
 
 // Styled only for its editor handling (Enter commits, Esc cancels); cells are drawn by the grid.
@@ -145,17 +139,13 @@ public:
 
 class StringGridView : public QTableView {
 public:
-    StringGridView(TStringGrid& grid, QWidget* parent) : QTableView(parent), m_grid(grid) {}
-    using QTableView::updateGeometries;
-
-private:
-    TStringGrid& m_grid;
+    explicit StringGridView(QWidget* parent) : QTableView(parent) {}
 };
 
 } // namespace detail
 
 TStringGrid::TStringGrid(TWinControl* parent)
-    : TWinControl(parent, new detail::StringGridView(*this, detail::ContainerOf(parent)))
+    : TWinControl(parent, new detail::StringGridView(detail::ContainerOf(parent)))
 {
     m_view = static_cast<detail::StringGridView*>(Widget());
     m_model = new detail::StringGridModel(*this);
@@ -184,7 +174,7 @@ TStringGrid::TStringGrid(TWinControl* parent)
     m_view->setItemDelegate(delegate);
 
     for (const Qt::Orientation orientation : { Qt::Horizontal, Qt::Vertical }) {
-        auto* header = new detail::FixedHeader(orientation, *this, m_view);
+        auto* header = new detail::FixedHeader(orientation, m_view);
         header->setSectionsClickable(false);
         header->setHighlightSections(false);
         header->setMinimumSectionSize(0);

@@ -62,7 +62,7 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::Take(const Question& que
 
 ScriptedDialogs& ScriptedDialogs::ExpectPlainMessage(const QString& text)
 {
-    m_script.push_back({ QuestionKind::PlainMessage, text });
+    m_script.emplace_back(QuestionKind::PlainMessage, text);
     return *this;
 }
 
@@ -76,13 +76,13 @@ ScriptedDialogs& ScriptedDialogs::ExpectMessageDialog(const QString& text, int a
 
 ScriptedDialogs& ScriptedDialogs::ExpectErrorBox(const QString& text)
 {
-    m_script.push_back({ QuestionKind::ErrorBox, text });
+    m_script.emplace_back(QuestionKind::ErrorBox, text);
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::ExpectApplicationError(const QString& text)
 {
-    m_script.push_back({ QuestionKind::ApplicationError, text });
+    m_script.emplace_back(QuestionKind::ApplicationError, text);
     return *this;
 }
 

@@ -91,6 +91,7 @@ public:
 
 private:
     struct Answer {
+        Answer(QuestionKind kind, QString text) : Kind(kind), Text(std::move(text)) {}
         QuestionKind Kind;
         QString Text;
         int Result = 0;

@@ -3,6 +3,7 @@
 // test, on the Qt application that UiTestMain starts (offscreen).
 #include "support/ScriptedDialogs.h"
 #include "ui/TApplication.h"
+#include "ui/TQtDialogService.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@ protected:
     }
 
     ScriptedDialogs Dialogs;
+    // For the few tests that drive real Qt dialogs: App.SetDialogs(RealDialogs).
+    ui::TQtDialogService RealDialogs;
     ui::TApplication App{ Dialogs };
 };
 

@@ -77,8 +77,7 @@ TEST_F(DialogComponentsTest, RealFileDialogHandsBackTheDosNameOfTheHostFile)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
 
-    ui::TQtDialogService realDialogs;
-    App.SetDialogs(realDialogs);
+    App.SetDialogs(RealDialogs);
     ui::TOpenDialog dialog(Form);
     dialog.SetTitle(QStringLiteral("Open Vestrio File"));
     dialog.SetFilter(QStringLiteral("Vestrio Files|*.vtr"));

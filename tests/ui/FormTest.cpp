@@ -56,8 +56,7 @@ TEST_F(FormTest, ActivationRunsOnceWhenTheFormShows)
 
 TEST_F(FormTest, ActivationDoesNotRunAgainWhenAMessageBoxClosesAndTheWindowIsActivatedAgain)
 {
-    ui::TQtDialogService realDialogs;
-    App.SetDialogs(realDialogs);
+    App.SetDialogs(RealDialogs);
     QString boxCaption;
     Form->OnActivate = [&](ui::TObject*) {
         ++Form->Activations;
@@ -118,8 +117,7 @@ TEST_F(FormTest, RunModalEndsWithTheModalResultOfTheButtonPressed)
 
 TEST_F(FormTest, RealModalLoopEndsByButtonEnterEscOrTheCloseBox)
 {
-    ui::TQtDialogService realDialogs;
-    App.SetDialogs(realDialogs);
+    App.SetDialogs(RealDialogs);
     struct Case {
         const char* what;
         std::function<void(DialogForm&)> act;

@@ -132,9 +132,8 @@ void TabStrip::LayoutTabs()
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         const int row = int(i) / m_tabsPerRow;
         const int column = int(i) % m_tabsPerRow;
-        // Shown rows, counted from the page: the selected row first, the others in their order.
-        int place = row == selectedRow ? 0 : (row < selectedRow ? row + 1 : row);
-        const int fromPage = place;
+        // Rows counted from the page: the selected row first, the others in their order.
+        const int fromPage = row == selectedRow ? 0 : (row < selectedRow ? row + 1 : row);
         const int y = m_edge == Edge::Top ? (rows - 1 - fromPage) * rowHeight : fromPage * rowHeight;
         const int w = column == m_tabsPerRow - 1 ? width() - column * tabWidth : tabWidth;
         m_buttons[i]->setGeometry(column * tabWidth, y, w, rowHeight);
@@ -173,8 +172,5 @@ void TabStrip::keyPressEvent(QKeyEvent* event)
         OnTabChosen(target);
 }
 
-void TabStrip::paintEvent(QPaintEvent*)
-{
-}
 
 } // namespace ui::detail
