@@ -93,7 +93,9 @@ QString TApplication::AppTitle() const
 void TApplication::SetAppTitle(const QString& title)
 {
     m_title = title;
-    QApplication::setApplicationDisplayName(title);
+    // Not Qt's display name: on X11 Qt appends that to every window title, and the program's
+    // captions ("Vestrio - Grace Church") are complete as they stand.
+    QCoreApplication::setApplicationName(title);
 }
 
 QString TApplication::ExeName() const
