@@ -2,6 +2,8 @@
 // calendar's date, week or month; the month, year and calendar handlers; the Preferences menu.
 #include "Menu.h"
 
+#include "os/IntlSettings.h"
+#include "rtl/DateText.h"
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
 #include "ui/TCalendar.h"
@@ -11,9 +13,9 @@
 #include "ui/TStringGrid.h"
 
 #include <QDate>
+#include <QHash>
 #include <QVariantList>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -87,6 +89,13 @@ private:
     rtl::TDateTime m_weekStart;
 };
 
+// A date field's text as the field gives it, in the short-date format read once per refresh
+// rather than once per entry (finding WIN.INI is a directory search each time).
+QString DateText(const db::TField& date, const rtl::IntlFormats& formats)
+{
+    return rtl::DateToText(date.DateTimeValue(), formats);
+}
+
 struct ListEntry {
     QString Name;
     QString Date;
@@ -116,59 +125,45 @@ void ShowEntries(ui::TStringGrid& grid, const std::vector<ListEntry>& entries)
     }
 }
 
-// The people of the households table's current household, in the people table's order.
-// While the people table follows the households table (the form's link, kept by most pages)
-// that is the table itself. A page that lifted the link or ordered the people otherwise keeps
-// its view: a reader of its own on the same file then follows the households.
-class HouseholdPeople {
-public:
-    explicit HouseholdPeople(TFVestrio& form)
-    {
-        db::TTable& people = form.Table2;
-        if (FollowsHouseholds(form)) {
-            m_table = &people;
-            m_birthday = &form.Table2BIRTHDAY;
-            m_firstName = &form.Table2FIRSTNAME;
-            m_lastName = &form.Table2LASTNAME;
-            return;
-        }
-        // Ends a pending edit the way the walk through the link would, so an edited person is
-        // listed as stored (and an error of that store ends the refresh).
-        people.GoToFirst();
-        m_reader = std::make_unique<db::TTable>();
-        m_reader->SetDatabaseName(people.DatabaseName());
-        m_reader->SetTableName(people.TableName());
-        m_reader->SetTableType(people.TableType());
-        m_reader->SetIndexFieldNames(HouseholdKey);
-        m_reader->SetMasterSource(&form.DataSource1);
-        m_reader->SetMasterFields(HouseholdKey);
-        m_reader->OpenDataset();
-        m_table = m_reader.get();
-        m_birthday = &m_reader->FieldByName(form.Table2BIRTHDAY.FieldName());
-        m_firstName = &m_reader->FieldByName(form.Table2FIRSTNAME.FieldName());
-        m_lastName = &m_reader->FieldByName(form.Table2LASTNAME.FieldName());
+// A household's key as the form's link compares it: the last name, and the name index or none.
+QString HouseholdKeyOf(const db::TField& lastName, const db::TField& nameIndex)
+{
+    QString key = lastName.StringValue() + QChar(0x1f);
+    if (!nameIndex.IsNull())
+        key += QString::number(nameIndex.IntegerValue());
+    return key;
+}
+
+// The people's entries in the period by household key, each household's in the order the
+// form's link shows them (its index on the household key). One read of the people table's file
+// stands in for a search per household, and leaves the people table's own view as a page set it.
+QHash<QString, std::vector<ListEntry>> PeopleInPeriod(const TFVestrio& form, const PeriodTest& test,
+                                                      const rtl::IntlFormats& formats)
+{
+    const db::TTable& people = form.Table2;
+    db::TTable reader;
+    reader.SetDatabaseName(people.DatabaseName());
+    reader.SetTableName(people.TableName());
+    reader.SetTableType(people.TableType());
+    reader.SetIndexFieldNames(HouseholdKey);
+    reader.OpenDataset();
+    const db::TField& birthday = reader.FieldByName(form.Table2BIRTHDAY.FieldName());
+    const db::TField& firstName = reader.FieldByName(form.Table2FIRSTNAME.FieldName());
+    const db::TField& lastName = reader.FieldByName(form.Table2LASTNAME.FieldName());
+    const db::TField& nameIndex = reader.FieldByName(form.Table2NAMEINDEX.FieldName());
+
+    QHash<QString, std::vector<ListEntry>> byHousehold;
+    const int count = reader.RowCount();
+    for (int row = 0; row < count; ++row) {
+        reader.ReadRow(row, [&] {
+            if (const int place = test.PlaceOf(birthday.DateTimeValue()))
+                byHousehold[HouseholdKeyOf(lastName, nameIndex)].push_back(
+                    {firstName.StringValue() + u' ' + lastName.StringValue(),
+                     DateText(birthday, formats), place});
+        });
     }
-
-    db::TDataset& Table() const { return *m_table; }
-    const db::TField& Birthday() const { return *m_birthday; }
-    const db::TField& FirstName() const { return *m_firstName; }
-    const db::TField& LastName() const { return *m_lastName; }
-
-private:
-    static bool FollowsHouseholds(const TFVestrio& form)
-    {
-        const db::TTable& people = form.Table2;
-        return people.MasterSource() == &form.DataSource1 &&
-               people.MasterFields().compare(HouseholdKey, Qt::CaseInsensitive) == 0 &&
-               people.IndexFieldNames().startsWith(HouseholdKey, Qt::CaseInsensitive);
-    }
-
-    std::unique_ptr<db::TTable> m_reader;
-    db::TDataset* m_table = nullptr;
-    const db::TField* m_birthday = nullptr;
-    const db::TField* m_firstName = nullptr;
-    const db::TField* m_lastName = nullptr;
-};
+    return byHousehold;
+}
 
 // Moves a submenu's check mark to the item clicked; false when it was there already.
 bool MoveCheckMark(ui::TMenuItem& clicked, ui::TMenuItem& byDate, ui::TMenuItem& byWeek,
@@ -203,21 +198,28 @@ void TFVestrio::BuildBirthdayList()
         ListCount = int(entries.size());
     };
     try {
-        const HouseholdPeople people(*this);
-        db::TDataset& persons = people.Table();
-        // In the households table's order and bounds as a page left them.
-        for (Table1.GoToFirst(); !Table1.AtEnd(); Table1.GoToNext()) {
-            if (const int place = test.PlaceOf(Table1ANNIVERSARY.DateTimeValue()))
-                add(Table1MAILNAME.StringValue() + u' ' + Table1LASTNAME.StringValue(),
-                    Table1ANNIVERSARY.StringValue(), place);
-            for (persons.GoToFirst(); !persons.AtEnd(); persons.GoToNext()) {
-                if (const int place = test.PlaceOf(people.Birthday().DateTimeValue()))
-                    add(people.FirstName().StringValue() + u' ' + people.LastName().StringValue(),
-                        people.Birthday().StringValue(), place);
-            }
-        }
+        // The moves end pending edits first, so an edited household or person is listed as
+        // stored; they also leave both tables on their first records. The walk then reads the
+        // households' view as a page left it (its index and range) without moving it, so neither
+        // the people table's link nor the pages' controls follow every household.
         Table1.GoToFirst();
         Table2.GoToFirst();
+        const rtl::IntlFormats formats = os::CurrentIntlFormats();
+        const QHash<QString, std::vector<ListEntry>> people = PeopleInPeriod(*this, test, formats);
+        const int households = Table1.RowCount();
+        for (int row = 0; row < households; ++row) {
+            QString key;
+            Table1.ReadRow(row, [&] {
+                if (const int place = test.PlaceOf(Table1ANNIVERSARY.DateTimeValue()))
+                    add(Table1MAILNAME.StringValue() + u' ' + Table1LASTNAME.StringValue(),
+                        DateText(Table1ANNIVERSARY, formats), place);
+                key = HouseholdKeyOf(Table1LASTNAME, Table1NAMEINDEX);
+            });
+            const auto found = people.constFind(key);
+            if (found != people.constEnd())
+                for (const ListEntry& entry : *found)
+                    add(entry.Name, entry.Date, entry.Place);
+        }
     } catch (...) {
         ShowEntries(*StringGrid1, entries);
         throw;

@@ -39,11 +39,12 @@ protected:
     }
 
     static void AddHousehold(const QString& lastName, int nameIndex, const QString& mailName,
-                             QDate anniversary = {})
+                             QDate anniversary = {}, const QString& group = "Member")
     {
         testsupport::FieldValues values{{"LAST NAME", lastName},
                                         {"NAME INDEX", QString::number(nameIndex)},
-                                        {"MAIL NAME", mailName}};
+                                        {"MAIL NAME", mailName},
+                                        {"GROUP", group}};
         if (anniversary.isValid())
             values.emplace_back("ANNIVERSARY", anniversary);
         testsupport::AppendRecord(Dir, "church1", values);
@@ -302,6 +303,38 @@ TEST_F(CalendarPageTest, ListTakesEachHouseholdsPeopleInEveryPeopleView)
         EXPECT_EQ(Rows(), expected);
         EXPECT_EQ(Window->Table2FIRSTNAME.StringValue(), first);
     }
+}
+
+TEST_F(CalendarPageTest, ListKeepsToTheHouseholdsAPageLimitedTheTableTo)
+{
+    AddHousehold("Ames", 1, "Ann", QDate(1980, 4, 1), "Member");
+    AddPerson("Ames", 1, "Ann", QDate(1950, 4, 2));
+    AddHousehold("Burr", 1, "Bo", QDate(1981, 4, 3), "Prospect");
+    AddPerson("Burr", 1, "Bo", QDate(1951, 4, 4));
+    AddHousehold("Cobb", 1, "Cy", QDate(1982, 4, 5), "Prospect");
+    StartOn(QDate(1997, 4, 10));
+    ASSERT_EQ(Window->ListCount, 5);
+
+    Window->Table1.SetIndexName("GroupName");
+    Window->Table1.LimitToRange({"Prospect"}, {"Prospect"});
+    Window->Table1.GoToLast();
+    Window->BuildBirthdayList();
+    EXPECT_EQ(Rows(), QStringList({"Bo Burr | 4/3/81", "Bo Burr | 4/4/51", "Cy Cobb | 4/5/82"}));
+    EXPECT_EQ(Window->Table1LASTNAME.StringValue(), "Burr");
+    EXPECT_EQ(Window->Table1.RecordCount(), 2);
+}
+
+TEST_F(CalendarPageTest, HouseholdThatCannotBeStoredEndsTheRefreshWithItsError)
+{
+    AddHousehold("Ames", 1, "Ann", QDate(1980, 4, 1));
+    StartOn(QDate(1997, 4, 10));
+    Window->Table1.StartEdit();
+    Window->Table1LASTNAME.SetStringValue("");
+    Dialogs.ExpectErrorBox("Field 'LAST NAME' must have a value.");
+    Choose(Window->MBByWeek);
+    EXPECT_EQ(Window->ListCount, 0);
+    EXPECT_EQ(Window->StringGrid1->RowCount(), 2);
+    EXPECT_TRUE(Window->Table1.Editing());
 }
 
 TEST_F(CalendarPageTest, ClosedHouseholdsTableShowsTheErrorAndKeepsTheCheckMark)
