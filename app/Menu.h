@@ -15,7 +15,11 @@ namespace ui {
 class TBevel;
 class TCalendar;
 class TComboBox;
+class TDBEdit;
+class TDBGrid;
 class TDBMemo;
+class TDBNavigator;
+class TDBText;
 class TImage;
 class TLabel;
 class TMainMenu;
@@ -148,7 +152,42 @@ public:
     // ---- end of the Calendar page ----
 
     // ---- Page views: the page change and the Prospects and Members pages ----
+    // Prospects page: a household of the prospects with its people.
+    ui::TDBNavigator* DBNavigator1 = nullptr;
+    ui::TDBText* DBPLastName = nullptr;
+    ui::TDBEdit* DBPAddress = nullptr;
+    ui::TDBEdit* DBPCity = nullptr;
+    ui::TDBEdit* DBPState = nullptr;
+    ui::TDBEdit* DBPZip = nullptr;
+    ui::TDBEdit* DBPPhone = nullptr;
+    ui::TDBMemo* DBPNotes = nullptr;
+    ui::TDBGrid* DBPGrid = nullptr;
+    // Members page: a household of the members, the member chosen in DBMGrid, and the panel of
+    // the positions that member holds.
+    ui::TPanel* PanelMembers1 = nullptr;
+    ui::TDBNavigator* DBNavigator2 = nullptr;
+    ui::TDBText* DBMLastName = nullptr;
+    ui::TDBEdit* DBMAddress = nullptr;
+    ui::TDBEdit* DBMCity = nullptr;
+    ui::TDBEdit* DBMState = nullptr;
+    ui::TDBEdit* DBMZip = nullptr;
+    ui::TDBEdit* DBMPhone = nullptr;
+    ui::TDBEdit* DBMDateJoined = nullptr;
+    ui::TDBEdit* DBMHowJoined = nullptr;
+    ui::TDBEdit* DBMClass = nullptr;
+    ui::TDBEdit* DBMEnvelope = nullptr;
+    ui::TDBMemo* DBMNotes = nullptr;
+    ui::TPanel* PanelMembers2 = nullptr;
+    ui::TDBGrid* DBMGrid = nullptr;
+    ui::TPanel* PanelPositions = nullptr;
+
     void TabbedNotebook1Change(ui::TObject* sender, int newTab, bool& allowChange);
+    // The Organizations page's outline, built from the positions table when the page shows.
+    void BuildOrganizationOutline();
+    // The two pages' controls, made by the design.
+    void CreateProspectsPage();
+    void CreateMembersPage();
+    // ---- end of the page views ----
 
     // Table events of the pages.
     void Table1AfterPost(db::TDataset& dataSet);
@@ -163,9 +202,6 @@ public:
 private:
     void CreateMenus();
     void CreateToolBar();
-    // The Organizations page's outline, built from the positions table when the page shows.
-    void BuildOrganizationOutline();
-    // ---- end of the page views ----
     void CreateNotebook();
     void CreateCalendarPage();
     void BindTableEvents();

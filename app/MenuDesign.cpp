@@ -181,6 +181,8 @@ void TFVestrio::CreateNotebook()
     };
 
     CreateCalendarPage();
+    CreateProspectsPage();
+    CreateMembersPage();
 
     // Two pages kept for a later version.
     Label44 = new ui::TLabel(TabbedNotebook1->Page(6));
