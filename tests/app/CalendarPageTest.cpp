@@ -2,7 +2,6 @@
 // or month, the month combo, the year spin edit and the Preferences menu, on a small church.
 #include "MainWindowTestBase.h"
 
-#include "rtl/Exceptions.h"
 #include "support/QtPrinters.h"
 #include "support/UiDriver.h"
 #include "ui/TCalendar.h"
