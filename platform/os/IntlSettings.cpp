@@ -61,6 +61,7 @@ struct FileStamp {
 
 struct CachedFormats {
     bool valid = false;
+    QString home;
     FileStamp stamp;
     rtl::IntlFormats formats;
 };
@@ -94,6 +95,11 @@ rtl::IntlFormats IntlFormatsFrom(const ProfileText& profile)
 rtl::IntlFormats CurrentIntlFormats()
 {
     static CachedFormats cache;
+    // Formats are read for every date and amount shown; finding WIN.INI by name searches
+    // directories, so the file found last is checked first.
+    if (cache.valid && cache.stamp.present && cache.home == VestrioHome()
+        && FileStamp::Of(cache.stamp.hostPath) == cache.stamp)
+        return cache.formats;
     QString host;
     try {
         host = HostPathOf(TIniFile(QStringLiteral("WIN.INI")).DosPath());
@@ -111,7 +117,7 @@ rtl::IntlFormats CurrentIntlFormats()
         } catch (const rtl::EInOutError&) {
         }
     }
-    cache = {true, stamp, IntlFormatsFrom(profile)};
+    cache = {true, VestrioHome(), stamp, IntlFormatsFrom(profile)};
     return cache.formats;
 }
 
