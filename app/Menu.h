@@ -26,8 +26,10 @@ class TMainMenu;
 class TMemo;
 class TMenuItem;
 class TObject;
+class TOpenDialog;
 class TPanel;
 class TPrinterSetupDialog;
+class TSaveDialog;
 class TSpeedButton;
 class TSpinEdit;
 class TStringGrid;
@@ -117,10 +119,16 @@ public:
     void MAboutClick(ui::TObject* sender);
     void MContentsClick(ui::TObject* sender);
 
-    // File commands.
+    // ---- File commands: New, Open and Save As ----
+    ui::TOpenDialog* OpenDialog1 = nullptr;
+    ui::TSaveDialog* SaveDialog1 = nullptr;
+    // The first characters (at most 7) of the saved church file's name: its tables' prefix.
+    QString SaveBaseName;
+
     void MNewClick(ui::TObject* sender);
     void MOpenClick(ui::TObject* sender);
     void MSaveAsClick(ui::TObject* sender);
+    // ---- end of the file commands ----
 
     // Reports.
     void PReturnAddrClick(ui::TObject* sender);

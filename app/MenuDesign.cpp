@@ -11,6 +11,7 @@
 #include "ui/TMenuItem.h"
 #include "ui/TPanel.h"
 #include "ui/TPrinterSetupDialog.h"
+#include "ui/TSaveDialog.h"
 #include "ui/TSpeedButton.h"
 #include "ui/TTabPage.h"
 #include "ui/TTabbedNotebook.h"
@@ -112,6 +113,24 @@ void TFVestrio::CreateMenus()
     SetMenu(FMenu);
     PrinterSetupDialog1 = new ui::TPrinterSetupDialog(this);
     PrinterSetupDialog1->SetName(QStringLiteral("PrinterSetupDialog1"));
+
+    // The file commands' dialogs; each starts on the file chosen in it last.
+    OpenDialog1 = new ui::TOpenDialog(this);
+    OpenDialog1->SetName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->SetDefaultExt(QStringLiteral("vtr"));
+    OpenDialog1->SetFileName(QStringLiteral("*.vtr"));
+    OpenDialog1->SetFilter(QStringLiteral("Vestrio Files|*.vtr"));
+    OpenDialog1->SetInitialDir(QStringLiteral("c:"));
+    OpenDialog1->SetOptions(ui::ofPathMustExist | ui::ofFileMustExist);
+    OpenDialog1->SetTitle(QStringLiteral("Open Vestrio File"));
+    OpenDialog1->SetFileEditStyle(ui::fsComboBox);
+    SaveDialog1 = new ui::TSaveDialog(this);
+    SaveDialog1->SetName(QStringLiteral("SaveDialog1"));
+    SaveDialog1->SetDefaultExt(QStringLiteral("vtr"));
+    SaveDialog1->SetFilter(QStringLiteral("Vestrio files|*.vtr"));
+    SaveDialog1->SetInitialDir(QStringLiteral("c:"));
+    SaveDialog1->SetOptions(ui::ofOverwritePrompt);
+    SaveDialog1->SetTitle(QStringLiteral("Save As..."));
 }
 
 void TFVestrio::CreateToolBar()

@@ -2,10 +2,6 @@
 // does nothing yet, so the window already behaves as a whole.
 #include "Menu.h"
 
-void TFVestrio::MNewClick(ui::TObject*) {}
-void TFVestrio::MOpenClick(ui::TObject*) {}
-void TFVestrio::MSaveAsClick(ui::TObject*) {}
-
 void TFVestrio::PReturnAddrClick(ui::TObject*) {}
 void TFVestrio::MMailingLabelsClick(ui::TObject*) {}
 void TFVestrio::MPhoneListClick(ui::TObject*) {}
