@@ -1,5 +1,6 @@
 #include "SampleTables.h"
 
+#include "app/ChurchIndexes.h"
 #include "db/TField.h"
 #include "db/TTable.h"
 #include "os/DosPath.h"
@@ -18,9 +19,6 @@ using db::ftInteger;
 using db::ftMemo;
 using db::ftSmallint;
 using db::ftString;
-using db::ixCaseInsensitive;
-using db::ixPrimary;
-using db::ixUnique;
 
 constexpr int MemoBytes = 240;
 
@@ -69,9 +67,10 @@ public:
         m_table.FieldDefinitions().Add(QLatin1String(name), type, size, required);
         return *this;
     }
-    TableBuilder& Index(const char* name, const char* fields, db::TIndexOptions options = {})
+    // The indexes of table k of a church, as the program builds a church's tables.
+    TableBuilder& ChurchIndexes(int k)
     {
-        m_table.IndexDefinitions().Add(QLatin1String(name), QLatin1String(fields), options);
+        m_table.IndexDefinitions().CopyFrom(church::StandardIndexes(k));
         return *this;
     }
 
@@ -105,8 +104,6 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
         throw rtl::EInOutError(QStringLiteral("%1 lies on no drive").arg(hostDir));
     QStringList built;
 
-    // Households in last-name order everywhere; the Prospects and Members pages take one group
-    // in the same order.
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE1.DB"))
                  .Field("GROUP", ftString, 12)
                  .Field("LAST NAME", ftString, 16, true)
@@ -119,8 +116,7 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
                  .Field("ANNIVERSARY", ftDate)
                  .Field("MAIL NAME", ftString, 32)
                  .Field("Notes", ftMemo, MemoBytes)
-                 .Index("", "LAST NAME;NAME INDEX", ixPrimary | ixUnique)
-                 .Index("GroupName", "GROUP;LAST NAME;NAME INDEX")
+                 .ChurchIndexes(1)
                  .Fill<SampleHousehold>(church.Households, [](Row& row, const SampleHousehold& h) {
                      row.Text("GROUP", h.Group).Text("LAST NAME", h.LastName).Number("NAME INDEX", h.NameIndex)
                          .Text("CITY", h.City).Text("ADDRESS", h.Address).Text("STATE", h.State).Text("ZIP", h.Zip)
@@ -128,8 +124,6 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
                          .Text("MAIL NAME", h.MailName).Text("Notes", h.Notes);
                  });
 
-    // A household's people in SORT INDEX order. A primary index is unique, and two people
-    // typed in before their sort index is given must not clash, so the table has none.
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE2.DB"))
                  .Field("LAST NAME", ftString, 16)
                  .Field("NAME INDEX", ftSmallint)
@@ -145,8 +139,7 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
                  .Field("LAST CONTACT", ftDate)
                  .Field("POSITIONS", ftMemo, MemoBytes)
                  .Field("NOTES", ftMemo, MemoBytes)
-                 .Index("Family", "LAST NAME;NAME INDEX;SORT INDEX")
-                 .Index("MemberNo", "Member No")
+                 .ChurchIndexes(2)
                  .Fill<SamplePerson>(church.People, [](Row& row, const SamplePerson& p) {
                      row.Text("LAST NAME", p.LastName).Number("NAME INDEX", p.NameIndex).Text("FIRST NAME", p.FirstName)
                          .Number("SORT INDEX", p.SortIndex).Date("BIRTHDAY", p.Birthday).Text("WORK PHONE", p.WorkPhone)
@@ -160,13 +153,11 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE3.DB"))
                  .Field("Date", ftDate)
                  .Field("Reminders", ftMemo, MemoBytes)
-                 .Index("", "Date", ixPrimary | ixUnique)
+                 .ChurchIndexes(3)
                  .Fill<SampleReminder>(church.Reminders, [](Row& row, const SampleReminder& r) {
                      row.Date("Date", r.Date).Text("Reminders", r.Text);
                  });
 
-    // The outline numbering is the tree's identity, so Node is unique; a member's positions
-    // come in outline order.
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE4.DB"))
                  .Field("Organization", ftString, 16)
                  .Field("Group", ftString, 16)
@@ -179,8 +170,7 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
                  .Field("Since", ftDate)
                  .Field("Until", ftDate)
                  .Field("Remarks", ftString, 40)
-                 .Index("", "Node", ixPrimary | ixUnique)
-                 .Index("Holder", "Last Name;Name Index;First Name;Node")
+                 .ChurchIndexes(4)
                  .Fill<SamplePosition>(church.Positions, [](Row& row, const SamplePosition& p) {
                      row.Text("Organization", p.Organization).Text("Group", p.Group).Number("Node", p.Node)
                          .Number("Parent", p.Parent).Text("Last Name", p.LastName).Number("Name Index", p.NameIndex)
@@ -188,7 +178,6 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
                          .Date("Until", p.Until).Text("Remarks", p.Remarks);
                  });
 
-    // The find dialog of the Sermons page does not match case, so neither do its two indexes.
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE5.DB"))
                  .Field("Number", ftInteger)
                  .Field("Date", ftDate, 0, true)
@@ -196,10 +185,7 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
                  .Field("Scripture", ftString, 16)
                  .Field("Outline", ftString, 32)
                  .Field("Text", ftString, 32)
-                 .Index("", "Number;Date;Title;Scripture", ixPrimary | ixUnique)
-                 .Index("Date", "Date")
-                 .Index("Title", "Title", ixCaseInsensitive)
-                 .Index("Scripture", "Scripture", ixCaseInsensitive)
+                 .ChurchIndexes(5)
                  .Fill<SampleSermon>(church.Sermons, [](Row& row, const SampleSermon& s) {
                      row.Number("Number", s.Number).Date("Date", s.Date).Text("Title", s.Title)
                          .Text("Scripture", s.Scripture).Text("Outline", s.Outline);
@@ -210,21 +196,19 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
                  .Field("Description", ftString, 32)
                  .Field("Budget - This Year", ftCurrency)
                  .Field("Budget - Next Year", ftCurrency)
-                 .Index("", "Account", ixPrimary | ixUnique)
+                 .ChurchIndexes(6)
                  .Fill<SampleAccount>(church.Accounts, [](Row& row, const SampleAccount& a) {
                      row.Number("Account", a.Account).Text("Description", a.Description)
                          .Money("Budget - This Year", a.BudgetThisYear).Money("Budget - Next Year", a.BudgetNextYear);
                  });
 
-    // One date's gifts in the order they were entered: equal keys keep the order stored. Many
-    // gifts share a date, so the index is a secondary one (a primary index is unique).
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE7.DB"))
                  .Field("Date", ftDate)
                  .Field("Member No", ftInteger)
                  .Field("Account", ftInteger)
                  .Field("Amount", ftCurrency)
                  .Field("Remarks", ftString, 32)
-                 .Index("Date", "Date")
+                 .ChurchIndexes(7)
                  .Fill<SampleGift>(church.Gifts, [](Row& row, const SampleGift& g) {
                      row.Date("Date", g.Date).Number("Account", g.Account).Money("Amount", g.Amount)
                          .Text("Remarks", g.Remarks);
