@@ -603,3 +603,17 @@ TEST_F(FileCommandsTest, DialogsKeepLongPathsAndRefuseOnesLongerThan255Character
     EXPECT_EQ(Window->ChurchFileName, longFile);
     EXPECT_EQ(LastFile(), longFile);
 }
+
+TEST_F(FileCommandsTest, NewWithoutTheScratchDirectoryStopsWithTheChurchsTablesClosed)
+{
+    Start();
+    QDir(Home.DriveC() + "/temp").removeRecursively();
+    Dialogs.ExpectErrorBox("Directory does not exist: C:\\temp.");
+    New();
+
+    EXPECT_TRUE(Dialogs.AllAnswered());
+    EXPECT_TRUE(OpenTables().isEmpty());
+    EXPECT_TRUE(Window->NewChurchPending);
+    EXPECT_TRUE(SaveDisabled());
+    EXPECT_EQ(Window->Caption(), "Vestrio - Grace Chapel");
+}
