@@ -113,7 +113,8 @@ void TFVestrio::MNewClick(ui::TObject* sender)
         const int answer = AskToSave(QStringLiteral("Save current church?"));
         if (answer != ui::mrYes && answer != ui::mrNo)
             return;
-        // A cancelled or failed save still goes on: the unsaved church's tables are built anew.
+        // A cancelled save still goes on, and the unsaved church's tables are built anew; a
+        // failed one ends the command with them as they are.
         if (answer == ui::mrYes)
             MSaveAsClick(this);
     }

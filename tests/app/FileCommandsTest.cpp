@@ -617,3 +617,19 @@ TEST_F(FileCommandsTest, NewWithoutTheScratchDirectoryStopsWithTheChurchsTablesC
     EXPECT_TRUE(SaveDisabled());
     EXPECT_EQ(Window->Caption(), "Vestrio - Grace Chapel");
 }
+
+TEST_F(FileCommandsTest, NewWhoseSaveFailsKeepsTheUnsavedChurch)
+{
+    Start();
+    New();
+    AddScratchHousehold("Unsaved");
+    Dialogs.ExpectMessageDialog(SaveChurch, ui::mrYes)
+        .ExpectSaveFile(SaveTitle, QStringLiteral("C:\\NOWHERE\\NEWCH.VTR"))
+        .ExpectErrorBox("Directory does not exist: C:\\NOWHERE.");
+    New();
+
+    EXPECT_TRUE(Dialogs.AllAnswered());
+    EXPECT_EQ(testsupport::RecordCountOf(Scratch, "vestri1"), 1);
+    EXPECT_TRUE(Window->Table1.Active());
+    EXPECT_TRUE(SaveEnabled());
+}
