@@ -96,36 +96,38 @@ protected:
     // member numbers, memos, dates, money, and gifts on two Sundays.
     static void AddRecords()
     {
-        using testsupport::AppendRecord;
-        AppendRecord(Dir, "church1", {{"GROUP", "Member"}, {"LAST NAME", "Adams"}, {"NAME INDEX", 1},
-                                      {"CITY", "Springfield"}, {"PHONE (Home)", "555-0101"},
-                                      {"ANNIVERSARY", QDate(1970, 6, 20)}, {"Notes", "Two lines\r\nof notes"}});
-        AppendRecord(Dir, "church1", {{"GROUP", "Prospect"}, {"LAST NAME", "Baker"}, {"NAME INDEX", 1}});
-        AppendRecord(Dir, "church1", {{"GROUP", "Prospect"}, {"LAST NAME", "Baker"}, {"NAME INDEX", 2}});
-        AppendRecord(Dir, "church1", {{"GROUP", "Other"}, {"LAST NAME", "Clark"}, {"NAME INDEX", 1}});
-        AppendRecord(Dir, "church2", {{"LAST NAME", "Adams"}, {"NAME INDEX", 1}, {"FIRST NAME", "John"},
-                                      {"Member No", 10}, {"BIRTHDAY", QDate(1948, 1, 28)}, {"NOTES", "Usher"}});
-        AppendRecord(Dir, "church2", {{"LAST NAME", "Adams"}, {"NAME INDEX", 1}, {"FIRST NAME", "Mary"},
-                                      {"Member No", 11}});
-        AppendRecord(Dir, "church2", {{"LAST NAME", "Baker"}, {"NAME INDEX", 1}, {"FIRST NAME", "Bob"}});
-        AppendRecord(Dir, "church3", {{"Date", QDate(1997, 1, 29)}, {"Reminders", "Council at seven"}});
-        AppendRecord(Dir, "church3", {{"Date", QDate(1997, 2, 2)}, {"Reminders", "Choir"}});
-        AppendRecord(Dir, "church4", {{"Organization", "Council"}, {"Node", 1}, {"Parent", 0},
-                                      {"Last Name", "Adams"}, {"Name Index", 1}, {"First Name", "John"},
-                                      {"Title", "Chair"}, {"Since", QDate(1995, 1, 1)}});
-        AppendRecord(Dir, "church4", {{"Organization", "Council"}, {"Node", 2}, {"Parent", 1},
-                                      {"Last Name", "Adams"}, {"Name Index", 1}, {"First Name", "Mary"}});
-        AppendRecord(Dir, "church5", {{"Number", 1}, {"Date", QDate(1997, 1, 5)}, {"Title", "Light"},
-                                      {"Scripture", "John 1"}, {"Outline", "SERM1"}});
-        AppendRecord(Dir, "church5", {{"Number", 2}, {"Date", QDate(1997, 1, 12)}, {"Title", "Salt"}});
-        AppendRecord(Dir, "church6", {{"Account", 100}, {"Description", "General"},
-                                      {"Budget - This Year", "5000"}, {"Budget - Next Year", "5250.50"}});
-        AppendRecord(Dir, "church6", {{"Account", 200}, {"Description", "Missions"}});
-        AppendRecord(Dir, "church7", {{"Date", ThisSunday}, {"Member No", 10}, {"Account", 100},
-                                      {"Amount", "25"}, {"Remarks", "Envelope"}});
-        AppendRecord(Dir, "church7", {{"Date", ThisSunday}, {"Account", 100}, {"Amount", "12.5"}});
-        AppendRecord(Dir, "church7", {{"Date", LastSunday}, {"Member No", 11}, {"Account", 200},
-                                      {"Amount", "40"}});
+        const auto add = [](int k, const testsupport::FieldValues& values) {
+            testsupport::AppendRecord(Dir, "church" + QString::number(k), values);
+        };
+        add(1, {{"GROUP", "Member"}, {"LAST NAME", "Adams"}, {"NAME INDEX", 1},
+                {"CITY", "Springfield"}, {"PHONE (Home)", "555-0101"},
+                {"ANNIVERSARY", QDate(1970, 6, 20)}, {"Notes", "Two lines\r\nof notes"}});
+        add(1, {{"GROUP", "Prospect"}, {"LAST NAME", "Baker"}, {"NAME INDEX", 1}});
+        add(1, {{"GROUP", "Prospect"}, {"LAST NAME", "Baker"}, {"NAME INDEX", 2}});
+        add(1, {{"GROUP", "Other"}, {"LAST NAME", "Clark"}, {"NAME INDEX", 1}});
+        add(2, {{"LAST NAME", "Adams"}, {"NAME INDEX", 1}, {"FIRST NAME", "John"},
+                {"Member No", 10}, {"BIRTHDAY", QDate(1948, 1, 28)}, {"NOTES", "Usher"}});
+        add(2, {{"LAST NAME", "Adams"}, {"NAME INDEX", 1}, {"FIRST NAME", "Mary"},
+                {"Member No", 11}});
+        add(2, {{"LAST NAME", "Baker"}, {"NAME INDEX", 1}, {"FIRST NAME", "Bob"}});
+        add(3, {{"Date", QDate(1997, 1, 29)}, {"Reminders", "Council at seven"}});
+        add(3, {{"Date", QDate(1997, 2, 2)}, {"Reminders", "Choir"}});
+        add(4, {{"Organization", "Council"}, {"Node", 1}, {"Parent", 0},
+                {"Last Name", "Adams"}, {"Name Index", 1}, {"First Name", "John"},
+                {"Title", "Chair"}, {"Since", QDate(1995, 1, 1)}});
+        add(4, {{"Organization", "Council"}, {"Node", 2}, {"Parent", 1},
+                {"Last Name", "Adams"}, {"Name Index", 1}, {"First Name", "Mary"}});
+        add(5, {{"Number", 1}, {"Date", QDate(1997, 1, 5)}, {"Title", "Light"},
+                {"Scripture", "John 1"}, {"Outline", "SERM1"}});
+        add(5, {{"Number", 2}, {"Date", QDate(1997, 1, 12)}, {"Title", "Salt"}});
+        add(6, {{"Account", 100}, {"Description", "General"},
+                {"Budget - This Year", "5000"}, {"Budget - Next Year", "5250.50"}});
+        add(6, {{"Account", 200}, {"Description", "Missions"}});
+        add(7, {{"Date", ThisSunday}, {"Member No", 10}, {"Account", 100},
+                {"Amount", "25"}, {"Remarks", "Envelope"}});
+        add(7, {{"Date", ThisSunday}, {"Account", 100}, {"Amount", "12.5"}});
+        add(7, {{"Date", LastSunday}, {"Member No", 11}, {"Account", 200},
+                {"Amount", "40"}});
     }
 
     void Choose(ui::TMenuItem* item)
@@ -449,13 +451,13 @@ TEST_F(FileCommandsTest, SaveAsOverTablesOfAnotherChurchAsksFirstAndOnNoSavesNot
     testsupport::BuildChurchTable("C:\\DATA", 1, "NEWCH1");
     testsupport::BuildChurchTable("C:\\DATA", 3, "newch3");
     testsupport::AppendRecord("C:\\DATA", "NEWCH1", {{"LAST NAME", "Other"}, {"NAME INDEX", 1}});
+    const QString replace = QStringLiteral(
+        "C:\\DATA already holds the tables NEWCH1, NEWCH3, perhaps of another church. Replace them?");
     Start();
     New();
     AddScratchHousehold("Mine");
     Dialogs.ExpectSaveFile(SaveTitle, QStringLiteral("C:\\DATA\\NEWCH.VTR"))
-        .ExpectMessageDialog(
-            "C:\\DATA already holds the tables NEWCH1, NEWCH3, perhaps of another church. Replace them?",
-            ui::mrNo);
+        .ExpectMessageDialog(replace, ui::mrNo);
     Choose(Window->MSaveAs);
 
     EXPECT_EQ(Dialogs.Asked().back().Buttons, ui::MessageButton::Yes | ui::MessageButton::No);
@@ -469,9 +471,7 @@ TEST_F(FileCommandsTest, SaveAsOverTablesOfAnotherChurchAsksFirstAndOnNoSavesNot
     EXPECT_EQ(Window->Table1.DatabaseName(), Scratch);
 
     Dialogs.ExpectSaveFile(SaveTitle, QStringLiteral("C:\\DATA\\NEWCH.VTR"))
-        .ExpectMessageDialog(
-            "C:\\DATA already holds the tables NEWCH1, NEWCH3, perhaps of another church. Replace them?",
-            ui::mrYes);
+        .ExpectMessageDialog(replace, ui::mrYes);
     Choose(Window->MSaveAs);
     ASSERT_EQ(ContentsOf("C:\\DATA", "NEWCH1").size(), 1);
     EXPECT_TRUE(ContentsOf("C:\\DATA", "NEWCH1").first().contains("LAST NAME=Mine"));
