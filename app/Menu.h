@@ -2,7 +2,9 @@
 // The main window: the tool bar, the menus, the notebook of ten pages, the church file held in
 // the hidden memo DBNames, the church state and the table set. Its design (controls and their
 // settings) is MenuDesign.cpp; each concern's handlers live in a file of their own.
+#include "DeletedHouseholdWatch.h"
 #include "MenuTables.h"
+#include "ui/TDBNavigator.h"
 #include "ui/TForm.h"
 
 #include <QString>
@@ -15,11 +17,13 @@ namespace ui {
 class TBevel;
 class TCalendar;
 class TComboBox;
+class TDBComboBox;
 class TDBEdit;
 class TDBGrid;
 class TDBMemo;
 class TDBNavigator;
 class TDBText;
+class TFindDialog;
 class TImage;
 class TLabel;
 class TMainMenu;
@@ -33,6 +37,7 @@ class TSaveDialog;
 class TSpeedButton;
 class TSpinEdit;
 class TStringGrid;
+class TTabSet;
 class TTabbedNotebook;
 } // namespace ui
 
@@ -196,6 +201,42 @@ public:
     void CreateProspectsPage();
     void CreateMembersPage();
     // ---- end of the page views ----
+
+    // ---- Address Book page: households, their family members, letter tabs and find ----
+    ui::TDBNavigator* DBNavigator = nullptr;
+    ui::TSpeedButton* SBFind = nullptr;
+    ui::TSpeedButton* SBDial = nullptr;
+    ui::TLabel* StatusLine = nullptr;
+    ui::TDBEdit* EditLASTNAME = nullptr;
+    ui::TDBEdit* DBEdit1 = nullptr;
+    ui::TDBEdit* EditPHONEHome = nullptr;
+    ui::TDBEdit* EditANNIVERSARY = nullptr;
+    ui::TDBEdit* EditADDRESS = nullptr;
+    ui::TDBEdit* EditCITY = nullptr;
+    ui::TDBEdit* EditSTATE = nullptr;
+    ui::TDBEdit* EditZIP = nullptr;
+    ui::TDBComboBox* DBComboBox1 = nullptr;
+    ui::TDBGrid* DBGrid1 = nullptr;
+    ui::TDBText* DBText3 = nullptr;
+    ui::TDBText* DBText4 = nullptr;
+    ui::TDBMemo* DBMemo2 = nullptr;
+    ui::TTabSet* TabSet1 = nullptr;
+    ui::TFindDialog* FindDialog1 = nullptr;
+    // During a find: the NAME INDEX of the household found last; SBFindClick resets it.
+    qint16 FindCount = 0;
+    // While the tab set follows the navigator: that change leaves the households where they are.
+    bool TabFollowsNavigator = false;
+    // The household a navigator Delete took away, so that its people go with it.
+    DeletedHouseholdWatch DeletedHousehold{DataSource1, Table1LASTNAME, Table1NAMEINDEX};
+
+    void TabSet1Change(ui::TObject* sender, int newTab, bool& allowChange);
+    void DBNavigatorClick(ui::TObject* sender, ui::TNavigateBtn button);
+    void SBFindClick(ui::TObject* sender);
+    void FindDialog1Find(ui::TObject* sender);
+    void SBDialClick(ui::TObject* sender);
+    // The page's controls, made by the design.
+    void CreateAddressBookPage();
+    // ---- end of the Address Book page ----
 
     // Table events of the pages.
     void Table1AfterPost(db::TDataset& dataSet);

@@ -200,6 +200,7 @@ void TFVestrio::CreateNotebook()
     };
 
     CreateCalendarPage();
+    CreateAddressBookPage();
     CreateProspectsPage();
     CreateMembersPage();
 

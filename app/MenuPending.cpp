@@ -5,10 +5,8 @@
 void TFVestrio::PReturnAddrClick(ui::TObject*) {}
 void TFVestrio::MMailingLabelsClick(ui::TObject*) {}
 void TFVestrio::MPhoneListClick(ui::TObject*) {}
+void TFVestrio::SBDialClick(ui::TObject*) {}
 
-void TFVestrio::Table1AfterPost(db::TDataset&) {}
-void TFVestrio::Table1NewRecord(db::TDataset&) {}
-void TFVestrio::Table2CalcFields(db::TDataset&) {}
 void TFVestrio::Table4NewRecord(db::TDataset&) {}
 void TFVestrio::Table5AfterOpen(db::TDataset&) {}
 void TFVestrio::Table5NewRecord(db::TDataset&) {}

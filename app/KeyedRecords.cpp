@@ -1,0 +1,64 @@
+#include "KeyedRecords.h"
+
+#include "db/TField.h"
+
+#include <QVariantList>
+
+namespace {
+const QString KeyFields = QStringLiteral("LAST NAME;NAME INDEX");
+}
+
+KeyedRecords::KeyedRecords(const db::TTable& table, const QString& lastName, int nameIndex)
+    : m_lastName(lastName), m_nameIndex(nameIndex)
+{
+    m_table.SetDatabaseName(table.DatabaseName());
+    m_table.SetTableName(table.TableName());
+    m_table.SetTableType(table.TableType());
+    m_table.SetIndexFieldNames(KeyFields);
+    m_table.OpenDataset();
+    const QVariantList key{lastName, nameIndex};
+    m_table.LimitToRange(key, key);
+}
+
+bool KeyedRecords::SeekMatch()
+{
+    // A case-insensitive index would also let "SMITH" into the range of "Smith".
+    const db::TField& lastName = m_table.FieldByName(QStringLiteral("LAST NAME"));
+    while (!m_table.AtEnd() && m_table.RecordCount() > 0) {
+        if (lastName.StringValue() == m_lastName)
+            return true;
+        m_table.GoToNext();
+    }
+    return false;
+}
+
+int KeyedRecords::Count()
+{
+    int count = 0;
+    for (m_table.GoToFirst(); SeekMatch(); m_table.GoToNext())
+        ++count;
+    return count;
+}
+
+int KeyedRecords::Renumber(int newIndex)
+{
+    if (newIndex == m_nameIndex)
+        return Count();
+    db::TField& nameIndex = m_table.FieldByName(QStringLiteral("NAME INDEX"));
+    int renumbered = 0;
+    // Each saved record leaves the range, and the next one becomes current.
+    for (m_table.GoToFirst(); SeekMatch(); ++renumbered) {
+        m_table.StartEdit();
+        nameIndex.SetIntegerValue(newIndex);
+        m_table.SaveRecord();
+    }
+    return renumbered;
+}
+
+int KeyedRecords::DeleteAll()
+{
+    int deleted = 0;
+    for (m_table.GoToFirst(); SeekMatch(); ++deleted)
+        m_table.DeleteCurrentRecord();
+    return deleted;
+}

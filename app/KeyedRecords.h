@@ -1,0 +1,30 @@
+#pragma once
+// The records of one household key ("LAST NAME" and "NAME INDEX", the last name compared
+// exactly) in the households or the people table, reached through a table component of their
+// own on the same file. So neither the index, the master link, the range of the program's own
+// table component nor whether it is open decides which records are reached.
+#include "db/TTable.h"
+
+#include <QString>
+
+class KeyedRecords {
+public:
+    // Opens the file that `table` names now (it may be closed); the records of that key only.
+    KeyedRecords(const db::TTable& table, const QString& lastName, int nameIndex);
+    KeyedRecords(const KeyedRecords&) = delete;
+    KeyedRecords& operator=(const KeyedRecords&) = delete;
+
+    int Count();
+    // Gives every record the number newIndex, each in its own save; returns how many.
+    int Renumber(int newIndex);
+    // Returns how many went.
+    int DeleteAll();
+
+private:
+    // Makes current the next record of the key from the current one on; false at the end.
+    bool SeekMatch();
+
+    const QString m_lastName;
+    const int m_nameIndex;
+    db::TTable m_table;
+};
