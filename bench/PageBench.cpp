@@ -267,7 +267,14 @@ int main(int argc, char** argv)
                                  PageNames[change.from];
         benchmark::RegisterBenchmark(name.c_str(), [change](benchmark::State& state) {
             BM_PageChange(state, change.from, change.to);
-        })->Arg(2000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+        })
+            ->Arg(2000)
+            ->Arg(10000)
+            ->UseManualTime()
+            // A fixed count: a change that costs next to nothing would otherwise be run until its
+            // own time adds up, paying for the slow change back each time.
+            ->Iterations(30)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
