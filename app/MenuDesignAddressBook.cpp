@@ -136,13 +136,13 @@ void TFVestrio::CreateAddressBookPage()
     // People fields shown are the page view's choice (first name, birthday, work phone).
     DBGrid1 = new ui::TDBGrid(page);
     DBGrid1->SetName(QStringLiteral("DBGrid1"));
-    DBGrid1->SetBounds(8, FamilyTop + 16, 266, 104);
+    DBGrid1->SetBounds(8, FamilyTop + 16, 266, 128);
     DBGrid1->SetDataSource(&DataSource2);
     MakeLabel(page, "Family Members", 8, FamilyTop - 3, DBGrid1);
 
     DBMemo2 = new ui::TDBMemo(page);
     DBMemo2->SetName(QStringLiteral("DBMemo2"));
-    DBMemo2->SetBounds(RightLabel, FamilyTop + 16, 190, 104);
+    DBMemo2->SetBounds(RightLabel, FamilyTop + 16, 190, 128);
     DBMemo2->SetScrollBars(ui::ssVertical);
     DBMemo2->SetDataSource(households);
     DBMemo2->SetDataField(QStringLiteral("Notes"));
