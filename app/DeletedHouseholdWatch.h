@@ -4,21 +4,14 @@
 // household shown and, when a change shows one household fewer, the key of the one that went.
 // A household still being added that is dropped counts as taken away too: people typed for it
 // were already saved under its key.
+#include "HouseholdKey.h"
 #include "db/TDataLink.h"
-
-#include <QString>
 
 #include <optional>
 
 namespace db {
 class TField;
 }
-
-struct HouseholdKey {
-    QString LastName;
-    int NameIndex = 0;
-    friend bool operator==(const HouseholdKey&, const HouseholdKey&) = default;
-};
 
 class DeletedHouseholdWatch : public db::TDataLink {
 public:

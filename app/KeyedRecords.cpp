@@ -4,20 +4,21 @@
 
 #include <QVariantList>
 
+#include <utility>
+
 namespace {
 const QString KeyFields = QStringLiteral("LAST NAME;NAME INDEX");
 }
 
-KeyedRecords::KeyedRecords(const db::TTable& table, const QString& lastName, int nameIndex)
-    : m_lastName(lastName), m_nameIndex(nameIndex)
+KeyedRecords::KeyedRecords(const db::TTable& table, HouseholdKey key) : m_key(std::move(key))
 {
     m_table.SetDatabaseName(table.DatabaseName());
     m_table.SetTableName(table.TableName());
     m_table.SetTableType(table.TableType());
     m_table.SetIndexFieldNames(KeyFields);
     m_table.OpenDataset();
-    const QVariantList key{lastName, nameIndex};
-    m_table.LimitToRange(key, key);
+    const QVariantList values{m_key.LastName, m_key.NameIndex};
+    m_table.LimitToRange(values, values);
 }
 
 bool KeyedRecords::SeekMatch()
@@ -25,7 +26,7 @@ bool KeyedRecords::SeekMatch()
     // A case-insensitive index would also let "SMITH" into the range of "Smith".
     const db::TField& lastName = m_table.FieldByName(QStringLiteral("LAST NAME"));
     while (!m_table.AtEnd() && m_table.RecordCount() > 0) {
-        if (lastName.StringValue() == m_lastName)
+        if (lastName.StringValue() == m_key.LastName)
             return true;
         m_table.GoToNext();
     }
@@ -42,7 +43,7 @@ int KeyedRecords::Count()
 
 int KeyedRecords::Renumber(int newIndex)
 {
-    if (newIndex == m_nameIndex)
+    if (newIndex == m_key.NameIndex)
         return Count();
     db::TField& nameIndex = m_table.FieldByName(QStringLiteral("NAME INDEX"));
     int renumbered = 0;

@@ -3,14 +3,13 @@
 // exactly) in the households or the people table, reached through a table component of their
 // own on the same file. So neither the index, the master link, the range of the program's own
 // table component nor whether it is open decides which records are reached.
+#include "HouseholdKey.h"
 #include "db/TTable.h"
-
-#include <QString>
 
 class KeyedRecords {
 public:
     // Opens the file that `table` names now (it may be closed); the records of that key only.
-    KeyedRecords(const db::TTable& table, const QString& lastName, int nameIndex);
+    KeyedRecords(const db::TTable& table, HouseholdKey key);
     KeyedRecords(const KeyedRecords&) = delete;
     KeyedRecords& operator=(const KeyedRecords&) = delete;
 
@@ -24,7 +23,6 @@ private:
     // Makes current the next record of the key from the current one on; false at the end.
     bool SeekMatch();
 
-    const QString m_lastName;
-    const int m_nameIndex;
+    const HouseholdKey m_key;
     db::TTable m_table;
 };

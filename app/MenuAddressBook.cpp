@@ -45,8 +45,8 @@ void TFVestrio::DBNavigatorClick(ui::TObject* sender, ui::TNavigateBtn button)
         if (const std::optional<HouseholdKey> removed = DeletedHousehold.TakeRemoved()) {
             // Left behind, they would show as the family of the next household given that
             // number. A household of the same key that is still there keeps them.
-            if (KeyedRecords(Table1, removed->LastName, removed->NameIndex).Count() == 0) {
-                KeyedRecords(Table2, removed->LastName, removed->NameIndex).DeleteAll();
+            if (KeyedRecords(Table1, *removed).Count() == 0) {
+                KeyedRecords(Table2, *removed).DeleteAll();
                 if (Table2.Active())
                     Table2.Refresh();
             }
@@ -140,7 +140,7 @@ void TFVestrio::Table1AfterPost(db::TDataset& dataSet)
 
     if (number > LastHouseholdNumber) {
         // Its number would be the mark of a household being added.
-        KeyedRecords(Table2, name, NewHousehold).DeleteAll();
+        KeyedRecords(Table2, {name, NewHousehold}).DeleteAll();
         if (Table2.Active())
             Table2.Refresh();
         Table1.DeleteCurrentRecord();
@@ -154,7 +154,7 @@ void TFVestrio::Table1AfterPost(db::TDataset& dataSet)
     // The people first, while the household still carries 999. They are reached by their key
     // alone: when the save comes from a page change, the people table may be closed, show
     // everyone, or be in member-number order.
-    KeyedRecords(Table2, name, NewHousehold).Renumber(number);
+    KeyedRecords(Table2, {name, NewHousehold}).Renumber(number);
     if (Table2.Active())
         Table2.Refresh();
 
