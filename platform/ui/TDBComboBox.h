@@ -3,30 +3,13 @@
 // the user's pick puts the dataset into editing and goes into the field when the combo loses
 // the focus and before every save.
 #include "ui/TComboBox.h"
-#include <memory>
-
-namespace db {
-class TDataSource;
-class TField;
-}
+#include "ui/detail/FieldBinding.h"
 
 namespace ui {
 
-namespace detail {
-class FieldLink;
-class UserEdit;
-}
-
-class TDBComboBox : public TComboBox {
+class TDBComboBox : public TComboBox, public detail::FieldBinding {
 public:
     explicit TDBComboBox(TWinControl* parent);
-    ~TDBComboBox() override;
-
-    db::TDataSource* DataSource() const;
-    void SetDataSource(db::TDataSource* source);
-    QString DataField() const;
-    void SetDataField(const QString& fieldName);
-    db::TField* Field() const;
 
 protected:
     void UserChanged() override;
@@ -34,12 +17,9 @@ protected:
     void EnabledChanged() override { UpdateAllowed(); }
 
 private:
-    void ShowField();
-    void UpdateAllowed();
-    void HandOver();
-
-    std::unique_ptr<detail::FieldLink> m_link;
-    std::unique_ptr<detail::UserEdit> m_edit;
+    void ShowField() override;
+    void UpdateAllowed() override;
+    void StoreValue(db::TField& field) override;
 };
 
 } // namespace ui

@@ -4,30 +4,13 @@
 // the text goes into the field when the edit loses the focus and before every save. A field
 // that is read-only, or a closed dataset, refuses typing.
 #include "ui/TEdit.h"
-#include <memory>
-
-namespace db {
-class TDataSource;
-class TField;
-}
+#include "ui/detail/FieldBinding.h"
 
 namespace ui {
 
-namespace detail {
-class FieldLink;
-class UserEdit;
-}
-
-class TDBEdit : public TEdit {
+class TDBEdit : public TEdit, public detail::FieldBinding {
 public:
     explicit TDBEdit(TWinControl* parent);
-    ~TDBEdit() override;
-
-    db::TDataSource* DataSource() const;
-    void SetDataSource(db::TDataSource* source);
-    QString DataField() const;
-    void SetDataField(const QString& fieldName);
-    db::TField* Field() const;
 
     // The control's own read-only setting, beside the field's.
     bool ReadOnly() const { return m_readOnly; }
@@ -40,12 +23,10 @@ protected:
     bool WidgetEvent(QEvent* event) override;
 
 private:
-    void ShowField();
-    void UpdateAllowed();
-    void HandOver();
+    void ShowField() override;
+    void UpdateAllowed() override;
+    void StoreValue(db::TField& field) override;
 
-    std::unique_ptr<detail::FieldLink> m_link;
-    std::unique_ptr<detail::UserEdit> m_edit;
     bool m_readOnly = false;
     bool m_showing = false;
 };

@@ -1,34 +1,16 @@
 #pragma once
 // A label that shows a field's text.
 #include "ui/TLabel.h"
-#include <memory>
-
-namespace db {
-class TDataSource;
-class TField;
-}
+#include "ui/detail/FieldBinding.h"
 
 namespace ui {
 
-namespace detail {
-class FieldLink;
-}
-
-class TDBText : public TLabel {
+class TDBText : public TLabel, public detail::FieldBinding {
 public:
     explicit TDBText(TWinControl* parent);
-    ~TDBText() override;
-
-    db::TDataSource* DataSource() const;
-    void SetDataSource(db::TDataSource* source);
-    QString DataField() const;
-    void SetDataField(const QString& fieldName);
-    db::TField* Field() const;
 
 private:
-    void ShowField();
-
-    std::unique_ptr<detail::FieldLink> m_link;
+    void ShowField() override;
 };
 
 } // namespace ui
