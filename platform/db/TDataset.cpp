@@ -562,8 +562,9 @@ void TDataset::DeleteCurrentRecord()
         DropPending();
         return;
     }
-    SyncView();
-    if (CursorRowCount() == 0)
+    // No catching up with other datasets' writes first: that could put another record in the
+    // place of the one shown, and that one would go instead.
+    if (m_row < 0 || CursorRowCount() == 0)
         throw rtl::EDatabaseError(
             QStringLiteral("Cannot perform this operation on an empty dataset"));
     const bool wasEditing = m_state == dsEdit;

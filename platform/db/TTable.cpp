@@ -466,8 +466,7 @@ TDataset::PostResult TTable::CursorPost(const Record& record, bool inserting, in
 
 int TTable::CursorDelete(int row)
 {
-    m_cursor->Delete(row);
-    return row;
+    return m_cursor->Delete(row);
 }
 
 void TTable::CursorInitRecord(Record& record)

@@ -352,19 +352,43 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
     return position >= m_lo && position < m_hi ? position - m_lo : -1;
 }
 
-void TableCursor::Delete(int row)
+int TableCursor::Delete(int row)
 {
+    // The record goes by its number, as the keys the dataset showed it from give it: after a
+    // write through another dataset the same row may hold another record.
     const qint64 seq = SeqAt(row);
+    const bool stale = IsStale();
+    const std::vector<Value> key = stale ? KeyOf(row) : std::vector<Value>();
     m_file->ResetReaders();
     {
         StatementReset reset(*m_delete);
         m_delete->BindInteger(1, seq);
         m_delete->Step();
+        if (sqlite3_changes(m_file->Connection().Handle()) == 0)
+            throw rtl::EDatabaseError(
+                QStringLiteral("The record is no longer in %1").arg(m_file->DosName()));
     }
     m_file->Changed();
-    m_keys.Erase(m_lo + row);
-    m_seenGeneration = m_file->Generation();
-    ComputeBounds();
+    if (!stale) {
+        m_keys.Erase(m_lo + row);
+        m_seenGeneration = m_file->Generation();
+        ComputeBounds();
+        return row;
+    }
+    LoadKeys();
+    // Where the record stood among the others: before the first one that sorts behind it.
+    int place = LowerBoundRow(key);
+    while (place < Count() && CompareRow(place, key) == 0 && SeqAt(place) < seq)
+        ++place;
+    return place;
+}
+
+std::vector<Value> TableCursor::KeyOf(int row) const
+{
+    std::vector<Value> key(m_layout.columns.size());
+    for (size_t f = 0; f < key.size(); ++f)
+        key[f] = m_keys.KeyAt(m_lo + row, int(f));
+    return key;
 }
 
 int TableCursor::LowerBoundRow(const std::vector<Value>& key) const

@@ -63,8 +63,9 @@ public:
     // Writes a record (its own committed transaction). Returns its new row, or -1 when its key
     // took it out of the view.
     int Post(const std::vector<Value>& values, bool inserting, int row);
-    // Deletes the record of that row.
-    void Delete(int row);
+    // Deletes the record of that row, even when another dataset has written since the keys
+    // were read, and refuses when that record is gone. Returns the row to show afterwards.
+    int Delete(int row);
 
     // The first row whose key compares >= key (count values); Count() when none.
     int LowerBoundRow(const std::vector<Value>& key) const;
@@ -74,6 +75,8 @@ private:
     void ComputeBounds();
     void LoadKeys();
     std::vector<Value> KeyOf(const std::vector<Value>& values, int oldPosition) const;
+    // The key of a row of the view, as the keys hold it.
+    std::vector<Value> KeyOf(int row) const;
     void Prepare();
     // Sequential reading: a walk from the view's first row steps one ordered statement instead
     // of looking up each record. Any other read looks the record up by its number.
