@@ -77,9 +77,11 @@ bool TDBEdit::WidgetEvent(QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
         && UserModified()) {
-        // Esc gives back the field's value.
-        ForgetUserEdit();
-        ShowField();
+        // Esc gives back the field's value; showing it runs the program's OnChange.
+        RunFromQt([this] {
+            ForgetUserEdit();
+            ShowField();
+        });
         return true;
     }
     return TEdit::WidgetEvent(event);
