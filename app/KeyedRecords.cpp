@@ -43,17 +43,25 @@ int KeyedRecords::Count()
 
 int KeyedRecords::Renumber(int newIndex)
 {
-    if (newIndex == m_key.NameIndex)
+    return MoveTo({m_key.LastName, newIndex});
+}
+
+int KeyedRecords::MoveTo(const HouseholdKey& to)
+{
+    if (to == m_key)
         return Count();
+    db::TField& lastName = m_table.FieldByName(QStringLiteral("LAST NAME"));
     db::TField& nameIndex = m_table.FieldByName(QStringLiteral("NAME INDEX"));
-    int renumbered = 0;
+    int moved = 0;
     // Each saved record leaves the range, and the next one becomes current.
-    for (m_table.GoToFirst(); SeekMatch(); ++renumbered) {
+    for (m_table.GoToFirst(); SeekMatch(); ++moved) {
         m_table.StartEdit();
-        nameIndex.SetIntegerValue(newIndex);
+        if (to.LastName != m_key.LastName)
+            lastName.SetStringValue(to.LastName);
+        nameIndex.SetIntegerValue(to.NameIndex);
         m_table.SaveRecord();
     }
-    return renumbered;
+    return moved;
 }
 
 int KeyedRecords::DeleteAll()

@@ -16,6 +16,8 @@ public:
     int Count();
     // Gives every record the number newIndex, each in its own save; returns how many.
     int Renumber(int newIndex);
+    // Gives every record the key `to` (last name and number), each in its own save.
+    int MoveTo(const HouseholdKey& to);
     // Returns how many went.
     int DeleteAll();
 

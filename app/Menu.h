@@ -4,6 +4,7 @@
 // settings) is MenuDesign.cpp; each concern's handlers live in a file of their own.
 #include "DeletedHouseholdWatch.h"
 #include "MenuTables.h"
+#include "RenamedHouseholdWatch.h"
 #include "ui/TDBNavigator.h"
 #include "ui/TForm.h"
 
@@ -228,6 +229,8 @@ public:
     bool TabFollowsNavigator = false;
     // The household a navigator Delete took away, so that its people go with it.
     DeletedHouseholdWatch DeletedHousehold{DataSource1, Table1LASTNAME, Table1NAMEINDEX};
+    // The key an edited household had, so that its people follow a corrected last name.
+    RenamedHouseholdWatch RenamedHousehold{DataSource1, Table1LASTNAME, Table1NAMEINDEX};
 
     void TabSet1Change(ui::TObject* sender, int newTab, bool& allowChange);
     void DBNavigatorClick(ui::TObject* sender, ui::TNavigateBtn button);
@@ -236,6 +239,8 @@ public:
     void SBDialClick(ui::TObject* sender);
     // The page's controls, made by the design.
     void CreateAddressBookPage();
+    // Gives the people (and their positions) of a household saved under a new key that key.
+    void CarryFamily(const HouseholdKey& from, const HouseholdKey& to);
     // ---- end of the Address Book page ----
 
     // Table events of the pages.

@@ -120,9 +120,13 @@ void TFVestrio::Table1NewRecord(db::TDataset& dataSet)
 void TFVestrio::Table1AfterPost(db::TDataset& dataSet)
 {
     Q_UNUSED(dataSet);
+    const std::optional<RenamedHouseholdWatch::Change> change = RenamedHousehold.TakeChange();
     // An edited household keeps its number; so does the save below that gives it one.
-    if (Table1NAMEINDEX.IntegerValue() != NewHousehold)
+    if (Table1NAMEINDEX.IntegerValue() != NewHousehold) {
+        if (change)
+            CarryFamily(change->from, change->to);
         return;
+    }
     const QString name = Table1LASTNAME.StringValue();
 
     // One more than the household just before it, when that one has the same last name.
@@ -161,6 +165,22 @@ void TFVestrio::Table1AfterPost(db::TDataset& dataSet)
     Table1.StartEdit();
     Table1NAMEINDEX.SetIntegerValue(number);
     Table1.SaveRecord();
+}
+
+void TFVestrio::CarryFamily(const HouseholdKey& from, const HouseholdKey& to)
+{
+    // Only a household that now stands under another key, and none left under the old one:
+    // left behind, its people would belong to nobody, or to the next household given that key.
+    if (from == to || from.NameIndex == NewHousehold || to.NameIndex == NewHousehold
+        || KeyedRecords(Table1, from).Count() != 0 || KeyedRecords(Table1, to).Count() != 1)
+        return;
+    KeyedRecords(Table2, from).MoveTo(to);
+    // The people's positions are theirs by the same key.
+    KeyedRecords(Table4, from).MoveTo(to);
+    if (Table2.Active())
+        Table2.Refresh();
+    if (Table4.Active())
+        Table4.Refresh();
 }
 
 void TFVestrio::Table2CalcFields(db::TDataset& dataSet)
