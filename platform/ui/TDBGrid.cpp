@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace ui {
@@ -41,19 +42,22 @@ class DBGridModel : public QAbstractTableModel {
 public:
     explicit DBGridModel(TDBGrid& grid) : m_grid(grid) {}
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_grid.m_rows; }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() || m_grid.Shown().empty() ? 0 : m_grid.m_rows;
+    }
     int columnCount(const QModelIndex& parent = {}) const override
     {
-        return parent.isValid() ? 0 : int(m_grid.m_columns.size());
+        return parent.isValid() ? 0 : int(m_grid.Shown().size());
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole)
             return {};
         db::TDataset* dataset = m_grid.m_link->DataSet();
-        if (!dataset || !dataset->Active())
+        db::TField* field = m_grid.Column(index.column());
+        if (!field)
             return {};
-        db::TField* field = m_grid.m_columns[std::size_t(index.column())];
         if (index.row() == dataset->CurrentRow())
             return role == Qt::EditRole ? field->EditText() : field->DisplayText();
         const QStringList& texts = RowTexts(*dataset, index.row());
@@ -64,7 +68,10 @@ public:
         if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
             return {};
         if (orientation == Qt::Horizontal)
-            return section < int(m_grid.m_columns.size()) ? m_grid.m_columns[std::size_t(section)]->DisplayLabel() : QVariant();
+            {
+            const db::TField* field = m_grid.Column(section);
+            return field ? field->DisplayLabel() : QVariant();
+        }
         const db::TDataset* dataset = m_grid.m_link->DataSet();
         if (!dataset || section != dataset->CurrentRow())
             return QString();
@@ -89,9 +96,10 @@ public:
         bool stored = false;
         Dispatch([&] {
             db::TDataset* dataset = m_grid.m_link->DataSet();
-            if (!dataset || index.row() != dataset->CurrentRow() || !m_grid.m_link->StartEditing())
+            db::TField* field = m_grid.Column(index.column());
+            if (!field || index.row() != dataset->CurrentRow() || !m_grid.m_link->StartEditing())
                 return;
-            m_grid.m_columns[std::size_t(index.column())]->SetFromText(value.toString());
+            field->SetFromText(value.toString());
             stored = true;
         });
         return stored;
@@ -122,7 +130,7 @@ private:
         QStringList texts;
         try {
             dataset.ReadRow(row, [&] {
-                for (const db::TField* field : m_grid.m_columns)
+                for (const db::TField* field : m_grid.Shown())
                     texts << field->DisplayText();
             });
         } catch (const std::exception&) {
@@ -143,11 +151,11 @@ public:
     {
         bool ok = false;
         Dispatch([&] { ok = m_grid.BeginCellEdit(); });
-        if (!ok)
+        const db::TField* field = m_grid.Column(index.column());
+        if (!ok || !field)
             return nullptr;
         auto* editor = static_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
         if (editor) {
-            const db::TField* field = m_grid.m_columns[std::size_t(index.column())];
             if (field->DataType() == db::ftString && field->Size() > 0)
                 editor->setMaxLength(field->Size());
         }
@@ -173,9 +181,6 @@ class DBGridView : public QTableView {
 public:
     DBGridView(TDBGrid& grid, QWidget* parent) : QTableView(parent), m_grid(grid) {}
 
-    // Closes the cell editor the way a move does, the focus back on the grid.
-    void CloseCellEditor(QWidget* editor) { closeEditor(editor, QAbstractItemDelegate::NoHint); }
-
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
     {
@@ -186,24 +191,11 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override
     {
-        // Arrow keys reach the view from an open cell editor too.
         const bool editing = state() == QAbstractItemView::EditingState;
-        const bool plain = event->modifiers() == Qt::NoModifier;
-        const int rows = model()->rowCount();
-        if (plain && event->key() == Qt::Key_Down && (rows == 0 || currentIndex().row() == rows - 1)) {
+        if (!editing && event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier
+            && (model()->rowCount() == 0 || currentIndex().row() == model()->rowCount() - 1)) {
             Dispatch([&] { m_grid.KeyDownAtEnd(); });
             return;
-        }
-        if (plain && event->key() == Qt::Key_Up && rows > 0 && currentIndex().row() == 0) {
-            Dispatch([&] { m_grid.KeyUpAtStart(); });
-            return;
-        }
-        if (!editing && rows == 0 && TypesText(*event)) {
-            bool started = false;
-            Dispatch([&] { started = m_grid.BeginRecordForTyping(); });
-            if (!started)
-                return;
-            // The new row is current now: the key opens its editor and goes into it.
         }
         if (!editing && event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
             Dispatch([&] { m_grid.InsertKey(); });
@@ -217,12 +209,6 @@ protected:
     }
 
 private:
-    static bool TypesText(const QKeyEvent& event)
-    {
-        return !event.text().isEmpty() && event.text().front().isPrint()
-            && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    }
-
     TDBGrid& m_grid;
 };
 
@@ -287,25 +273,43 @@ void TDBGrid::SetReadOnly(bool readOnly)
 
 bool TDBGrid::MayEdit(int column) const
 {
-    if (m_readOnly || !m_options.testFlag(dgEditing) || column < 0 || column >= int(m_columns.size()))
+    const db::TField* field = Column(column);
+    if (m_readOnly || !m_options.testFlag(dgEditing) || !field)
         return false;
-    const db::TField* field = m_columns[std::size_t(column)];
     return !field->ReadOnly() && !field->Calculated();
 }
 
 int TDBGrid::ColumnCount() const
 {
-    return int(m_columns.size());
+    return int(Shown().size());
 }
 
 db::TField* TDBGrid::Columns(int index) const
 {
-    return m_columns.at(std::size_t(index));
+    db::TField* field = Column(index);
+    if (!field)
+        throw std::out_of_range("grid column");
+    return field;
+}
+
+std::span<db::TField* const> TDBGrid::Shown() const
+{
+    // A dataset that died, or a data source that did, leaves the link without it: the fields
+    // the columns pointed at may be gone.
+    if (!m_link->Active() || m_link->DataSet() != m_columnsOf)
+        return {};
+    return m_columns;
+}
+
+db::TField* TDBGrid::Column(int index) const
+{
+    const std::span<db::TField* const> shown = Shown();
+    return index >= 0 && index < int(shown.size()) ? shown[std::size_t(index)] : nullptr;
 }
 
 int TDBGrid::ColumnWidth(int index) const
 {
-    const db::TField* field = m_columns.at(std::size_t(index));
+    const db::TField* field = Columns(index);
     const QFontMetrics data(m_view->font());
     const QFontMetrics title(m_view->horizontalHeader()->font());
     // The display width in characters of the font's digits, or the title when it is wider.
@@ -321,7 +325,7 @@ int TDBGrid::SelectedIndex() const
 void TDBGrid::SetSelectedIndex(int index)
 {
     const db::TDataset* dataset = m_link->DataSet();
-    if (!dataset || index < 0 || index >= int(m_columns.size()))
+    if (!dataset || !Column(index))
         return;
     m_syncing = true;
     m_view->setCurrentIndex(m_model->index(std::max(0, dataset->CurrentRow()), index));
@@ -331,13 +335,14 @@ void TDBGrid::SetSelectedIndex(int index)
 db::TField* TDBGrid::SelectedField() const
 {
     const int index = SelectedIndex();
-    return index < int(m_columns.size()) ? m_columns[std::size_t(index)] : nullptr;
+    return Column(SelectedIndex());
 }
 
 void TDBGrid::Rebuild()
 {
     m_columns.clear();
     db::TDataset* dataset = m_link->DataSet();
+    m_columnsOf = dataset;
     if (dataset && dataset->Active())
         for (int i = 0; i < dataset->NumberOfFields(); ++i)
             if (dataset->FieldAt(i).Visible())
@@ -356,11 +361,8 @@ void TDBGrid::Refresh()
     db::TDataset* dataset = m_link->DataSet();
     const int rows = dataset && dataset->Active() ? dataset->RowCount() : 0;
     if (rows != m_rows) {
-        // The reset forgets the current cell; the column stays as it was.
-        const int column = SelectedIndex();
         m_rows = rows;
         m_model->Reset();
-        SetSelectedIndex(column);
     } else {
         m_model->Changed();
     }
@@ -370,10 +372,10 @@ void TDBGrid::Refresh()
 void TDBGrid::ShowCurrentRow()
 {
     const db::TDataset* dataset = m_link->DataSet();
-    if (!dataset || !dataset->Active() || dataset->CurrentRow() < 0 || m_columns.empty())
+    if (!dataset || dataset->CurrentRow() < 0 || Shown().empty())
         return;
     const int column = m_view->currentIndex().isValid() ? m_view->currentIndex().column() : 0;
-    const QModelIndex index = m_model->index(dataset->CurrentRow(), std::min(column, int(m_columns.size()) - 1));
+    const QModelIndex index = m_model->index(dataset->CurrentRow(), std::min(column, ColumnCount() - 1));
     if (index == m_view->currentIndex())
         return;
     m_syncing = true;
@@ -404,54 +406,23 @@ bool TDBGrid::BeginCellEdit()
 void TDBGrid::HandOverEditor()
 {
     QLineEdit* editor = m_delegate->m_editor;
-    if (!editor || !editor->isModified() || m_delegate->m_column < 0 || m_delegate->m_column >= int(m_columns.size()))
+    db::TField* field = Column(m_delegate->m_column);
+    if (!editor || !editor->isModified() || !field)
         return;
-    m_columns[std::size_t(m_delegate->m_column)]->SetFromText(editor->text());
+    field->SetFromText(editor->text());
     editor->setModified(false);
-}
-
-void TDBGrid::FinishCellEdit()
-{
-    QLineEdit* editor = m_delegate->m_editor;
-    if (!editor)
-        return;
-    // Text the field refuses keeps the editor open.
-    HandOverEditor();
-    m_view->CloseCellEditor(editor);
 }
 
 void TDBGrid::KeyDownAtEnd()
 {
     db::TDataset* dataset = m_link->DataSet();
-    if (!dataset || !dataset->Active())
-        return;
-    // First, so that a new row typed into counts as changed.
-    FinishCellEdit();
-    if (m_readOnly || !m_options.testFlag(dgEditing))
+    if (!dataset || !dataset->Active() || m_readOnly || !m_options.testFlag(dgEditing))
         return;
     if (dataset->State() == db::dsInsert && !dataset->Modified())
         return;
     dataset->StartAppend();
 }
 
-void TDBGrid::KeyUpAtStart()
-{
-    db::TDataset* dataset = m_link->DataSet();
-    if (!dataset || !dataset->Active())
-        return;
-    FinishCellEdit();
-    // Stores the row as any move does, though there is no row before it.
-    dataset->GoToPrior();
-}
-
-bool TDBGrid::BeginRecordForTyping()
-{
-    db::TDataset* dataset = m_link->DataSet();
-    if (!dataset || !dataset->Active() || !MayEdit(SelectedIndex()))
-        return false;
-    dataset->StartAppend();
-    return dataset->State() == db::dsInsert;
-}
 void TDBGrid::InsertKey()
 {
     db::TDataset* dataset = m_link->DataSet();

@@ -8,10 +8,12 @@
 #include "ui/TWinControl.h"
 #include <QFlags>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace db {
 class TDataSource;
+class TDataset;
 class TField;
 }
 
@@ -71,6 +73,9 @@ private:
     friend class detail::DBGridView;
     friend class detail::DBGridDelegate;
 
+    // The columns while the dataset they were made of is there and open; none otherwise.
+    std::span<db::TField* const> Shown() const;
+    db::TField* Column(int index) const;
     void Rebuild();
     void Refresh();
     void ShowCurrentRow();
@@ -78,12 +83,7 @@ private:
     bool MayEdit(int column) const;
     bool BeginCellEdit();
     void HandOverEditor();
-    // The open cell editor's text into its field, the editor closed.
-    void FinishCellEdit();
     void KeyDownAtEnd();
-    void KeyUpAtStart();
-    // A key that types text into a grid without rows: a new record for it. True when begun.
-    bool BeginRecordForTyping();
     void InsertKey();
     void DeleteKey();
 
@@ -92,6 +92,7 @@ private:
     detail::DBGridModel* m_model;
     detail::DBGridDelegate* m_delegate;
     std::vector<db::TField*> m_columns;
+    const db::TDataset* m_columnsOf = nullptr;
     TDBGridOptions m_options = TDBGridOptions(dgEditing) | dgTitles | dgIndicator | dgColumnResize | dgColLines
         | dgRowLines | dgTabs | dgConfirmDelete;
     TFont m_titleFont;

@@ -74,6 +74,35 @@ protected:
     ui::TEdit* Other = nullptr;
 };
 
+TEST_F(DataControlFaultsTest, GridWhoseDatasetIsGoneShowsNoColumns)
+{
+    ui::TDBGrid* grid = NewGrid();
+    Show();
+    ASSERT_EQ(grid->ColumnCount(), 2);
+    // The fields die with their dataset; the grid must not keep pointing at them.
+    Data.reset();
+    EXPECT_EQ(grid->ColumnCount(), 0);
+    EXPECT_EQ(grid->SelectedField(), nullptr);
+    auto* view = static_cast<QTableView*>(ui::detail::WidgetOf(*grid));
+    view->repaint();
+    EXPECT_EQ(view->model()->columnCount(), 0);
+}
+
+TEST_F(DataControlFaultsTest, GridWhoseDataSourceIsGoneShowsNoColumns)
+{
+    ui::TDBGrid* grid = NewGrid();
+    Show();
+    db::TDataSource other{ &Data->Table };
+    grid->SetDataSource(&other);
+    ASSERT_EQ(grid->ColumnCount(), 2);
+    {
+        db::TDataSource gone{ &Data->Table };
+        grid->SetDataSource(&gone);
+    }
+    EXPECT_EQ(grid->DataSource(), nullptr);
+    EXPECT_EQ(grid->ColumnCount(), 0);
+}
+
 TEST_F(DataControlFaultsTest, EditWhoseDatasetIsGoneShowsNothing)
 {
     auto* edit = new ui::TDBEdit(Form);
