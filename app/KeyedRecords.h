@@ -1,8 +1,9 @@
 #pragma once
 // The records of one household key ("LAST NAME" and "NAME INDEX", the last name compared
-// exactly) in the households or the people table, reached through a table component of their
-// own on the same file. So neither the index, the master link, the range of the program's own
-// table component nor whether it is open decides which records are reached.
+// exactly) in the households, the people or the positions table, reached through a table
+// component of their own on the same file. So neither the index, the master link, the range
+// of the program's own table component nor whether it is open decides which records are
+// reached.
 #include "HouseholdKey.h"
 #include "db/TTable.h"
 
