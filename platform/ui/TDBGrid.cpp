@@ -181,6 +181,9 @@ class DBGridView : public QTableView {
 public:
     DBGridView(TDBGrid& grid, QWidget* parent) : QTableView(parent), m_grid(grid) {}
 
+    // Closes the cell editor the way a move does, the focus back on the grid.
+    void CloseCellEditor(QWidget* editor) { closeEditor(editor, QAbstractItemDelegate::NoHint); }
+
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
     {
@@ -191,11 +194,24 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override
     {
+        // Arrow keys reach the view from an open cell editor too.
         const bool editing = state() == QAbstractItemView::EditingState;
-        if (!editing && event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier
-            && (model()->rowCount() == 0 || currentIndex().row() == model()->rowCount() - 1)) {
+        const bool plain = event->modifiers() == Qt::NoModifier;
+        const int rows = model()->rowCount();
+        if (plain && event->key() == Qt::Key_Down && (rows == 0 || currentIndex().row() == rows - 1)) {
             Dispatch([&] { m_grid.KeyDownAtEnd(); });
             return;
+        }
+        if (plain && event->key() == Qt::Key_Up && rows > 0 && currentIndex().row() == 0) {
+            Dispatch([&] { m_grid.KeyUpAtStart(); });
+            return;
+        }
+        if (!editing && rows == 0 && TypesText(*event)) {
+            bool started = false;
+            Dispatch([&] { started = m_grid.BeginRecordForTyping(); });
+            if (!started)
+                return;
+            // The new row is current now: the key opens its editor and goes into it.
         }
         if (!editing && event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
             Dispatch([&] { m_grid.InsertKey(); });
@@ -209,6 +225,12 @@ protected:
     }
 
 private:
+    static bool TypesText(const QKeyEvent& event)
+    {
+        return !event.text().isEmpty() && event.text().front().isPrint()
+            && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    }
+
     TDBGrid& m_grid;
 };
 
@@ -361,8 +383,11 @@ void TDBGrid::Refresh()
     db::TDataset* dataset = m_link->DataSet();
     const int rows = dataset && dataset->Active() ? dataset->RowCount() : 0;
     if (rows != m_rows) {
+        // The reset forgets the current cell; the column stays as it was.
+        const int column = SelectedIndex();
         m_rows = rows;
         m_model->Reset();
+        SetSelectedIndex(column);
     } else {
         m_model->Changed();
     }
@@ -413,14 +438,47 @@ void TDBGrid::HandOverEditor()
     editor->setModified(false);
 }
 
+void TDBGrid::FinishCellEdit()
+{
+    QLineEdit* editor = m_delegate->m_editor;
+    if (!editor)
+        return;
+    // Text the field refuses keeps the editor open.
+    HandOverEditor();
+    m_view->CloseCellEditor(editor);
+}
+
 void TDBGrid::KeyDownAtEnd()
 {
     db::TDataset* dataset = m_link->DataSet();
-    if (!dataset || !dataset->Active() || m_readOnly || !m_options.testFlag(dgEditing))
+    if (!dataset || !dataset->Active())
+        return;
+    // First, so that a new row typed into counts as changed.
+    FinishCellEdit();
+    if (m_readOnly || !m_options.testFlag(dgEditing))
         return;
     if (dataset->State() == db::dsInsert && !dataset->Modified())
         return;
     dataset->StartAppend();
+}
+
+void TDBGrid::KeyUpAtStart()
+{
+    db::TDataset* dataset = m_link->DataSet();
+    if (!dataset || !dataset->Active())
+        return;
+    FinishCellEdit();
+    // Stores the row as any move does, though there is no row before it.
+    dataset->GoToPrior();
+}
+
+bool TDBGrid::BeginRecordForTyping()
+{
+    db::TDataset* dataset = m_link->DataSet();
+    if (!dataset || !dataset->Active() || !MayEdit(SelectedIndex()))
+        return false;
+    dataset->StartAppend();
+    return dataset->State() == db::dsInsert;
 }
 
 void TDBGrid::InsertKey()

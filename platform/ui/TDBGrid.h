@@ -83,7 +83,12 @@ private:
     bool MayEdit(int column) const;
     bool BeginCellEdit();
     void HandOverEditor();
+    // The open cell editor's text into its field, the editor closed.
+    void FinishCellEdit();
     void KeyDownAtEnd();
+    void KeyUpAtStart();
+    // A key that types text into a grid without rows: a new record for it. True when begun.
+    bool BeginRecordForTyping();
     void InsertKey();
     void DeleteKey();
 
