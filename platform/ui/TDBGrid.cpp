@@ -97,7 +97,13 @@ public:
         Dispatch([&] {
             db::TDataset* dataset = m_grid.m_link->DataSet();
             db::TField* field = m_grid.Column(index.column());
-            if (!field || index.row() != dataset->CurrentRow() || !m_grid.m_link->StartEditing())
+            if (!field || index.row() != dataset->CurrentRow())
+                return;
+            // An editor whose text a save took keeps it until it closes: committing that text
+            // again must not put the saved record back into editing.
+            if (!dataset->Editing() && value.toString() == field->EditText())
+                return;
+            if (!m_grid.m_link->StartEditing())
                 return;
             field->SetFromText(value.toString());
             stored = true;

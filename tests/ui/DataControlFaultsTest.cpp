@@ -137,4 +137,27 @@ TEST_F(DataControlFaultsTest, AnErrorInOnChangeAfterEscShowsTheErrorBox)
     EXPECT_TRUE(Dialogs.AskedTexts().contains(QStringLiteral("Back to Adams.")));
 }
 
+TEST_F(DataControlFaultsTest, GridCellTypedIntoIsSavedByTheNavigatorAndTheRecordStaysSaved)
+{
+    ui::TDBGrid* grid = NewGrid();
+    auto* navigator = new ui::TDBNavigator(Form);
+    navigator->SetBounds(0, 210, 240, 25);
+    navigator->SetDataSource(&Data->Source);
+    Show();
+    auto* view = static_cast<QTableView*>(ui::detail::WidgetOf(*grid));
+    view->setCurrentIndex(view->model()->index(0, 1));
+    grid->TakeFocus();
+    testsupport::TypeText(*grid, QStringLiteral("Dover"));
+    navigator->BtnClick(ui::nbPost);
+    EXPECT_EQ(Data->Table.State(), db::dsBrowse);
+    EXPECT_EQ(Data->CITY.StringValue(), QStringLiteral("Dover"));
+    // Leaving the cell after the save stores nothing more: the record stays saved.
+    testsupport::PressKeyInFocus(Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_EQ(Data->Table.State(), db::dsBrowse);
+    Data->Table.GoToLast();
+    Data->Table.GoToFirst();
+    EXPECT_EQ(Data->CITY.StringValue(), QStringLiteral("Dover"));
+}
+
 } // namespace
