@@ -3,7 +3,7 @@
 // the date and way of joining, class, envelope number and notes. The lower panel holds the list
 // and, beside it, the panel of the positions the member holds.
 #include "Menu.h"
-#include "MenuDesignPages.h"
+#include "MenuDesignGroupPages.h"
 
 #include "ui/TDBEdit.h"
 #include "ui/TDBGrid.h"
