@@ -261,9 +261,20 @@ void TTable::MasterChanged()
     if (!Active() || !m_cursor)
         return;
     std::optional<std::vector<Value>> values = MasterValuesFor(m_cursor->Layout());
-    if (values == m_cursor->MasterValues())
+    if (values == m_cursor->MasterValues()) {
+        // The same records, unless another component wrote since the keys were read; a pending
+        // edit of the detail catches up at its next move instead.
+        if (Editing() || !m_cursor->IsStale())
+            return;
+        int row = CurrentRow();
+        CursorSync(row, false);
+        ViewChanged(row);
         return;
+    }
     EndPendingEdit();
+    // The view is rebuilt from the keys: they must be the file's, as for any other read.
+    if (m_cursor->IsStale())
+        m_cursor->Reload();
     m_cursor->SetMasterValues(std::move(values));
     ViewChanged(0);
 }
