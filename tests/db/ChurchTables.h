@@ -125,6 +125,21 @@ protected:
     testsupport::TempHome home;
 };
 
+// Builds and opens both tables with Smith 1 (Mary, John), Jones 1 (Ann) and Smith 2 (nobody).
+inline void FillTwoSmithsAndAJones(Households& h, People& p)
+{
+    h.Build();
+    p.Build();
+    h.Table.OpenDataset();
+    p.Table.OpenDataset();
+    h.Add("Smith", 1);
+    p.Add("Mary");
+    p.Add("John");
+    h.Add("Jones", 1);
+    p.Add("Ann");
+    h.Add("Smith", 2);
+}
+
 // Every record the dataset shows, one text per record, from its first.
 template <typename F> QStringList Walk(db::TDataset& dataset, F text)
 {

@@ -16,16 +16,7 @@ struct Church {
 
     Church()
     {
-        h.Build();
-        p.Build();
-        h.Table.OpenDataset();
-        p.Table.OpenDataset();
-        h.Add("Smith", 1);
-        p.Add("Mary");
-        p.Add("John");
-        h.Add("Jones", 1);
-        p.Add("Ann");
-        h.Add("Smith", 2);
+        FillTwoSmithsAndAJones(h, p);
         other.Table.OpenDataset();
     }
 

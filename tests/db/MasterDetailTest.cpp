@@ -10,16 +10,7 @@ class MasterDetail : public DbTest {
 protected:
     void SetUp() override
     {
-        h.Build();
-        p.Build();
-        h.Table.OpenDataset();
-        p.Table.OpenDataset();
-        h.Add("Smith", 1);
-        p.Add("Mary");
-        p.Add("John");
-        h.Add("Jones", 1);
-        p.Add("Ann");
-        h.Add("Smith", 2);
+        FillTwoSmithsAndAJones(h, p);
         h.Table.GoToFirst();
     }
 
