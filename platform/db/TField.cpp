@@ -30,6 +30,18 @@ bool IsInteger(TFieldType type)
     return type == ftSmallint || type == ftInteger;
 }
 
+// A stored value read as a real number; a text goes through the reader of its kind.
+template <typename ReadText> double RealOf(const Value& v, ReadText readText)
+{
+    if (const auto* d = std::get_if<double>(&v))
+        return *d;
+    if (const auto* i = std::get_if<qint64>(&v))
+        return double(*i);
+    if (const auto* s = std::get_if<QString>(&v))
+        return readText(*s);
+    return 0;
+}
+
 } // namespace
 
 TField::TField(TDataset& owner, QString fieldName, TFieldType dataType, int size,
@@ -144,26 +156,12 @@ qint32 TField::IntegerValue() const
 
 rtl::TDateTime TField::DateTimeValue() const
 {
-    const Value& v = RawValue();
-    if (const auto* d = std::get_if<double>(&v))
-        return *d;
-    if (const auto* i = std::get_if<qint64>(&v))
-        return double(*i);
-    if (const auto* s = std::get_if<QString>(&v))
-        return DateFromText(*s);
-    return 0;
+    return RealOf(RawValue(), [](const QString& text) { return DateFromText(text); });
 }
 
 double TField::MoneyValue() const
 {
-    const Value& v = RawValue();
-    if (const auto* d = std::get_if<double>(&v))
-        return *d;
-    if (const auto* i = std::get_if<qint64>(&v))
-        return double(*i);
-    if (const auto* s = std::get_if<QString>(&v))
-        return MoneyFromText(*s);
-    return 0;
+    return RealOf(RawValue(), [](const QString& text) { return MoneyFromText(text); });
 }
 
 Value TField::ValueFromText(const QString& text) const
