@@ -18,6 +18,8 @@
 
 #include <QVariantList>
 
+#include <utility>
+
 namespace {
 
 // A household being added carries this number until it has been saved and numbered.
@@ -42,7 +44,7 @@ void TFVestrio::DBNavigatorClick(ui::TObject* sender, ui::TNavigateBtn button)
 {
     Q_UNUSED(sender);
     if (button == ui::nbDelete) {
-        if (const std::optional<HouseholdKey> removed = DeletedHousehold.TakeRemoved()) {
+        if (const std::optional<HouseholdKey> removed = std::exchange(RemovedHousehold, std::nullopt)) {
             // Left behind, they would show as the family of the next household given that
             // number. A household of the same key that is still there keeps them.
             if (KeyedRecords(Table1, *removed).Count() == 0) {
@@ -111,6 +113,13 @@ void TFVestrio::FindDialog1Find(ui::TObject* sender)
     ui::ShowPlainMessage(QStringLiteral("No more matching entries."));
 }
 
+void TFVestrio::Table1BeforeDelete(db::TDataset& dataSet)
+{
+    Q_UNUSED(dataSet);
+    // A household still being added counts too: people typed for it were saved under its key.
+    RemovedHousehold = HouseholdKey{Table1LASTNAME.StringValue(), int(Table1NAMEINDEX.IntegerValue())};
+}
+
 void TFVestrio::Table1NewRecord(db::TDataset& dataSet)
 {
     Q_UNUSED(dataSet);
@@ -148,6 +157,7 @@ void TFVestrio::Table1AfterPost(db::TDataset& dataSet)
         if (Table2.Active())
             Table2.Refresh();
         Table1.DeleteCurrentRecord();
+        RemovedHousehold.reset();
         ui::ShowPlainMessage(rtl::FormatText(
             QStringLiteral("The household was not added: the households named %s are numbered "
                            "up to %d, the most one last name can have."),

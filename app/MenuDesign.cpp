@@ -219,6 +219,7 @@ void TFVestrio::BindTableEvents()
 {
     Table1.AfterPost = [this](db::TDataset& d) { Table1AfterPost(d); };
     Table1.OnNewRecord = [this](db::TDataset& d) { Table1NewRecord(d); };
+    Table1.BeforeDelete = [this](db::TDataset& d) { Table1BeforeDelete(d); };
     Table2.OnCalcFields = [this](db::TDataset& d) { Table2CalcFields(d); };
     Table4.OnNewRecord = [this](db::TDataset& d) { Table4NewRecord(d); };
     Table5.AfterOpen = [this](db::TDataset& d) { Table5AfterOpen(d); };
