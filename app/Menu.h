@@ -4,6 +4,7 @@
 // settings) is MenuDesign.cpp; each concern's handlers live in a file of their own.
 #include "HouseholdKey.h"
 #include "MenuTables.h"
+#include "NotebookPages.h"
 #include "RenamedHouseholdWatch.h"
 #include "ui/TDBNavigator.h"
 #include "ui/TForm.h"

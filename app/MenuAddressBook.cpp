@@ -26,7 +26,6 @@ namespace {
 constexpr int NewHousehold = 999;
 // The highest number a household can have: one more would be the mark itself.
 constexpr int LastHouseholdNumber = NewHousehold - 1;
-constexpr int AddressBookPage = 1;
 
 } // namespace
 
@@ -82,8 +81,8 @@ void TFVestrio::FindDialog1Find(ui::TObject* sender)
     Q_UNUSED(sender);
     // The dialog stays open across page changes, and other pages put the households in group
     // order; a find always looks in last-name order, on the page that shows the household.
-    if (TabbedNotebook1->PageIndex() != AddressBookPage)
-        TabbedNotebook1->SetPageIndex(AddressBookPage);
+    if (TabbedNotebook1->PageIndex() != notebook::AddressBook)
+        TabbedNotebook1->SetPageIndex(notebook::AddressBook);
 
     const QString text = FindDialog1->FindText();
     FindCount = qint16(FindCount + 1);
