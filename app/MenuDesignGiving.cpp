@@ -83,7 +83,7 @@ void TFVestrio::CreateBudgetPage()
 
     Label42 = new ui::TLabel(Panel1);
     Label42->SetName(QStringLiteral("Label42"));
-    Label42->SetAutoSize(false);
+    // Sized to its caption, as labels are: the heading's face is wider here than it was.
     Label42->SetBounds(112, 5, 300, 24);
     Label42->Font().SetName(QStringLiteral("NewZurica"));
     Label42->Font().SetSize(18);
