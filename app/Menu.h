@@ -39,6 +39,7 @@ class TPanel;
 class TPrinterSetupDialog;
 class TSaveDialog;
 class TSpeedButton;
+class TSpinButton;
 class TSpinEdit;
 class TStringGrid;
 class TTabSet;
@@ -247,6 +248,27 @@ public:
     void CarryFamily(const HouseholdKey& from, const HouseholdKey& to);
     // ---- end of the Address Book page ----
 
+    // ---- Giving and Budget pages: the gifts of one date, the budget accounts ----
+    ui::TPanel* PanelGiving = nullptr;
+    ui::TLabel* Label43 = nullptr;
+    ui::TDBEdit* DBEditDate = nullptr;
+    ui::TSpinButton* SpinButtonDate = nullptr;
+    ui::TSpinButton* SpinButtonWeek = nullptr;
+    ui::TDBGrid* DBGrid2 = nullptr;
+    ui::TPanel* Panel1 = nullptr;
+    ui::TLabel* Label42 = nullptr;
+    ui::TDBGrid* DBAccountGrid = nullptr;
+
+    // The date held steps a day or a week; the gifts follow it.
+    void SpinButtonDateDownClick(ui::TObject* sender);
+    void SpinButtonDateUpClick(ui::TObject* sender);
+    void SpinButtonWeekDownClick(ui::TObject* sender);
+    void SpinButtonWeekUpClick(ui::TObject* sender);
+    // The two pages' controls, made by the design.
+    void CreateGivingPage();
+    void CreateBudgetPage();
+    // ---- end of the Giving and Budget pages ----
+
     // Table events of the pages.
     void Table1AfterPost(db::TDataset& dataSet);
     void Table1NewRecord(db::TDataset& dataSet);
@@ -264,6 +286,8 @@ private:
     void CreateCalendarPage();
     void BindTableEvents();
     void CloseChurchTables();
+    // Stores (or drops) each church table's pending record as closing it would.
+    void StorePendingRecords();
     void SetSaveEnabled(bool enabled);
 
     // The first activation opens the last church; later activations do nothing.

@@ -202,6 +202,8 @@ void TFVestrio::CreateNotebook()
     CreateAddressBookPage();
     CreateProspectsPage();
     CreateMembersPage();
+    CreateGivingPage();
+    CreateBudgetPage();
 
     // Two pages kept for a later version.
     Label44 = new ui::TLabel(TabbedNotebook1->Page(notebook::Events));

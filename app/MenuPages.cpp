@@ -87,8 +87,9 @@ void TFVestrio::TabbedNotebook1Change(ui::TObject* sender, int newTab, bool& all
         BuildOrganizationOutline();
         break;
     case notebook::Giving:
-        Table2.CloseDataset();
+        // The gifts first: a gift stored as they close still finds its giver.
         Table7.CloseDataset();
+        Table2.CloseDataset();
         // Each gift looks its giver up by member number.
         Table2.SetIndexFieldNames(QStringLiteral("Member No"));
         Table2.SetMasterFields(QString());
