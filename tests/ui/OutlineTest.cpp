@@ -236,8 +236,9 @@ TEST_F(OutlineTest, RandomAddsAndDeletesKeepIndexesAndSelectionWhole)
         }
         (void)Texts(); // checks every index
         EXPECT_EQ(Outline->SelectedIndex() == 0, Outline->NodeCount() == 0);
-        if (Outline->SelectedIndex() > 0)
+        if (Outline->SelectedIndex() > 0) {
             EXPECT_TRUE(Outline->NodeAt(Outline->SelectedIndex())->IsShown());
+        }
     }
 }
 
