@@ -33,8 +33,10 @@ QString ReadChurchFile(const QString& fileName)
     lines.ReadFromTextFile(fileName);
     if (lines.StringCount() < church::OlderFileLines)
         throw rtl::EInOutError(rtl::FormatText(
-            QStringLiteral("%s is not a church file: it has %d lines, a church file has at least %d"),
-            {fileName, lines.StringCount(), church::OlderFileLines}));
+            QStringLiteral("%s is not a church file: it has %d %s, a church file has at least %d"),
+            {fileName, lines.StringCount(),
+             lines.StringCount() == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
+             church::OlderFileLines}));
     return lines.Text();
 }
 

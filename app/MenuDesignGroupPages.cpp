@@ -87,7 +87,7 @@ HouseholdEdits MakeHouseholdEdits(ui::TWinControl* parent, const char* prefix,
         const char* caption;
         ui::TDBEdit* buddy;
         int row;
-    } labels[] = {{"&Address", edits.Address, 0}, {"&City", edits.City, 1}, {"&Phone", edits.Phone, 2}};
+    } labels[] = {{"&Address", edits.Address, 0}, {"&City", edits.City, 1}, {"Pho&ne", edits.Phone, 2}};
     for (const auto& l : labels)
         MakeLabel(parent, nullptr, l.caption, 8, top + l.row * RowHeight + 3)->SetFocusControl(l.buddy);
     return edits;

@@ -53,7 +53,7 @@ void TFVestrio::CreateMembersPage()
 
     DBMDateJoined = MakeMemberEdit(PanelMembers1, "DBMDateJoined", "Date &Joined", &DataSource2,
                                    "DATE JOINED", AddressTop, 80);
-    DBMHowJoined = MakeMemberEdit(PanelMembers1, "DBMHowJoined", "&How Joined", &DataSource2,
+    DBMHowJoined = MakeMemberEdit(PanelMembers1, "DBMHowJoined", "Ho&w Joined", &DataSource2,
                                   "HOW JOINED", AddressTop + RowHeight, 96);
     DBMClass = MakeMemberEdit(PanelMembers1, "DBMClass", "C&lass", &DataSource2, "CLASS",
                               AddressTop + 2 * RowHeight, 96);

@@ -4,18 +4,47 @@
 #include "ui/detail/QtConversions.h"
 #include "ui/detail/WidgetOf.h"
 
+#include <QEvent>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenuBar>
+#include <QShortcutEvent>
 
 namespace ui {
 
 namespace {
+// The menu bar's titles own their letters on every page: a label whose access key is also
+// a title's (Alt+P for "&Phone" and "&Preferences") opens the menu instead of taking the focus,
+// so the letters typed next go to the menu, never into the label's edit.
+class LabelWidget : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Shortcut) {
+            const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
+            if (QMenuBar* bar = window()->findChild<QMenuBar*>()) {
+                for (QAction* title : bar->actions()) {
+                    if (title->isVisible() && title->isEnabled() && QKeySequence::mnemonic(title->text()) == key) {
+                        bar->setActiveAction(title);
+                        return true;
+                    }
+                }
+            }
+        }
+        return QLabel::event(event);
+    }
+};
+
 QLabel* LabelOf(QWidget* widget)
 {
     return static_cast<QLabel*>(widget);
 }
 } // namespace
 
-TLabel::TLabel(TWinControl* parent) : TControl(parent, new QLabel(detail::ContainerOf(parent)))
+TLabel::TLabel(TWinControl* parent) : TControl(parent, new LabelWidget(detail::ContainerOf(parent)))
 {
     LabelOf(Widget())->setTextFormat(Qt::PlainText);
     SetBounds(0, 0, 65, 16);

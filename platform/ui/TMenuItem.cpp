@@ -5,6 +5,7 @@
 #include "ui/detail/QtConversions.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
@@ -30,6 +31,8 @@ TMenuItem::TMenuItem(TMenuItem* parentItem) : TComponent(parentItem), m_parentIt
     Init();
     parentItem->m_items.push_back(this);
     parentItem->Submenu().addAction(m_action);
+    if (parentItem->m_markGroup)
+        parentItem->ShowAsMarkGroup();
 }
 
 void TMenuItem::Init()
@@ -80,8 +83,39 @@ void TMenuItem::SetEnabled(bool enabled)
 void TMenuItem::SetChecked(bool checked)
 {
     m_checked = checked;
-    m_action->setCheckable(checked || m_action->isCheckable());
+    if (checked && m_parentItem)
+        m_parentItem->ShowAsMarkGroup();
+    else if (checked)
+        m_action->setCheckable(true);
     m_action->setChecked(checked);
+}
+
+// A submenu whose items carry a mark shows them as one group: every item with its place for
+// the mark, exactly one mark where the program set one, never an empty box beside bare items.
+void TMenuItem::ShowAsMarkGroup()
+{
+    if (!m_markGroup) {
+        m_markGroup = new QActionGroup(this);
+        m_markGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    }
+    for (TMenuItem* item : m_items) {
+        if (item->m_action->actionGroup() == m_markGroup)
+            continue;
+        item->m_action->setCheckable(true);
+        item->m_action->setChecked(item->m_checked);
+        m_markGroup->addAction(item->m_action);
+    }
+}
+
+void TMenuItem::RestoreMarks()
+{
+    if (m_parentItem && m_parentItem->m_markGroup) {
+        for (TMenuItem* item : m_parentItem->m_items)
+            if (item->m_action->isChecked() != item->m_checked)
+                item->m_action->setChecked(item->m_checked);
+    } else if (m_action->isCheckable() && m_action->isChecked() != m_checked) {
+        m_action->setChecked(m_checked);
+    }
 }
 
 void TMenuItem::SetVisible(bool visible)
@@ -92,9 +126,8 @@ void TMenuItem::SetVisible(bool visible)
 
 void TMenuItem::Triggered()
 {
-    // Qt toggles a checkable action by itself; the mark is the program's to move.
-    if (m_action->isCheckable() && m_action->isChecked() != m_checked)
-        m_action->setChecked(m_checked);
+    // Qt moves the marks of a group by itself; the marks are the program's to move.
+    RestoreMarks();
     if (m_submenu)
         return;
     Click();

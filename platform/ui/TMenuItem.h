@@ -8,6 +8,7 @@
 #include <vector>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 
 namespace ui {
@@ -51,11 +52,14 @@ private:
     void Init();
     QMenu& Submenu();
     void Triggered();
+    void ShowAsMarkGroup();
+    void RestoreMarks();
 
     TMenuItem* m_parentItem = nullptr;
     TMainMenu* m_menu = nullptr;
     QAction* m_action = nullptr;
     std::unique_ptr<QMenu> m_submenu;
+    QActionGroup* m_markGroup = nullptr;
     std::vector<TMenuItem*> m_items;
     QString m_caption;
     bool m_enabled = true;

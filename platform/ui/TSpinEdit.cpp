@@ -1,5 +1,6 @@
 #include "ui/TSpinEdit.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <limits>
@@ -7,13 +8,30 @@
 namespace ui {
 
 namespace {
+// Page Up and Page Down step by one increment, like the arrows; Qt's spin box steps ten.
+class SpinBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+            stepBy(event->key() == Qt::Key_PageUp ? 1 : -1);
+            event->accept();
+            return;
+        }
+        QSpinBox::keyPressEvent(event);
+    }
+};
+
 QSpinBox* SpinOf(QWidget* widget)
 {
     return static_cast<QSpinBox*>(widget);
 }
 } // namespace
 
-TSpinEdit::TSpinEdit(TWinControl* parent) : TWinControl(parent, new QSpinBox(detail::ContainerOf(parent)))
+TSpinEdit::TSpinEdit(TWinControl* parent) : TWinControl(parent, new SpinBox(detail::ContainerOf(parent)))
 {
     QSpinBox* spin = SpinOf(Widget());
     ApplyRange();

@@ -236,6 +236,15 @@ TEST_F(OpenChurchTest, ChurchFileOfFewerThanTenLinesIsRefusedWhole)
     EXPECT_EQ(testsupport::ReadChurchFile(shortFile).size(), 8);
 }
 
+TEST_F(OpenChurchTest, ShortChurchFileMessageCountsOneLineInTheSingular)
+{
+    const QString shortFile = Dir + "\\SHORT.VTR";
+    QDir().mkpath(os::HostPathOf(Dir));
+    testsupport::WriteChurchFile(shortFile, {"DBNames"});
+    EXPECT_EQ(ErrorOf([&] { Window->OpenChurchFile(shortFile); }),
+              shortFile + " is not a church file: it has 1 line, a church file has at least 10");
+}
+
 TEST_F(OpenChurchTest, ChurchFileOver32KIsRefusedAndTheMemoKeepsItsLines)
 {
     const QString big = Dir + "\\BIG.VTR";
