@@ -3,7 +3,9 @@
 #include "ChurchFile.h"
 #include "Menu.h"
 
+#include "db/TableName.h"
 #include "os/DosFiles.h"
+#include "os/DosPath.h"
 #include "os/TIniFile.h"
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
@@ -141,8 +143,7 @@ void TFVestrio::BuildMissingTable(db::TTable& table, qint16 k, const QString& di
 
     // A table of that name already in the directory (built by an earlier open whose church file
     // could not be rewritten, or another church's) is taken as it is, never replaced.
-    const bool present = os::FileIsPresent(
-        (dir.endsWith(u'\\') ? dir : dir + u'\\') + tableName + QStringLiteral(".DB"));
+    const bool present = os::FileIsPresent(os::JoinDosPath(dir, db::TableFileNameOf(tableName)));
     if (!present) {
         // The new table takes the indexes of the table the component names now.
         table.UpdateIndexDefinitions();

@@ -15,8 +15,6 @@
 #include "ui/TSaveDialog.h"
 #include "ui/Types.h"
 
-#include <QFileInfo>
-#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -49,25 +47,19 @@ bool PathFits(const QString& path)
     return false;
 }
 
-// The host file behind a DOS name that exists, links followed, so two names of one file
-// compare equal.
-QString HostFileOf(const QString& dosPath)
-{
-    return QFileInfo(os::HostPathOf(dosPath)).canonicalFilePath();
-}
-
 // The tables that the church's own tables would replace. A save over the tables it is made
 // from is refused; tables of the same names left by another church (whose file name shares
 // the first seven characters) are replaced only when the user says so.
 bool TargetsMayBeReplaced(const QString& churchFile, const QString& dir, const QStringList& targets,
-                          const QSet<QString>& sourceFiles)
+                          const QStringList& sourceFiles)
 {
     QStringList present;
     for (const QString& name : targets) {
-        const QString file = db::JoinDosPath(dir, db::TableFileNameOf(name));
+        const QString file = os::JoinDosPath(dir, db::TableFileNameOf(name));
         if (!os::FileIsPresent(file))
             continue;
-        if (sourceFiles.contains(HostFileOf(file))) {
+        const auto isSource = [&](const QString& source) { return os::SameFile(source, file); };
+        if (std::any_of(sourceFiles.begin(), sourceFiles.end(), isSource)) {
             ui::ShowPlainMessage(
                 QStringLiteral("The church cannot be saved as %1: its tables would replace the "
                                "tables it is being saved from. Please choose another name or "
@@ -176,7 +168,7 @@ void TFVestrio::MSaveAsClick(ui::TObject* sender)
     const int lastTable = std::min<int>(std::max<int>(4, TableCount), MaxTables);
 
     QStringList targets;
-    QSet<QString> sourceFiles;
+    QStringList sourceFiles;
     for (int k = 1; k <= lastTable; ++k) {
         db::TTable& source = TableNumber(k);
         // Only after a New that failed part way; checked before any table is replaced.
@@ -184,7 +176,7 @@ void TFVestrio::MSaveAsClick(ui::TObject* sender)
             throw rtl::EDatabaseError(
                 QStringLiteral("Cannot perform this operation on a closed dataset"));
         targets << baseName + QString::number(k);
-        sourceFiles << HostFileOf(source.TableFileName());
+        sourceFiles << source.TableFileName();
     }
     if (!TargetsMayBeReplaced(path, parts.Dir, targets, sourceFiles))
         return;

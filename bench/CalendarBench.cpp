@@ -12,6 +12,7 @@
 #include "rtl/DateText.h"
 #include "rtl/DateTime.h"
 #include "support/FixtureChurch.h"
+#include "support/RawSqlite.h"
 #include "ui/TApplication.h"
 #include "ui/TCalendar.h"
 #include "ui/TMenuItem.h"
@@ -23,7 +24,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <map>
@@ -55,38 +55,8 @@ QString HostTable(int households, int k)
 
 // ---- the generated churches ---------------------------------------------------------------
 
-struct Statement {
-    sqlite3_stmt* handle = nullptr;
-    Statement(sqlite3* db, const char* sql)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &handle, nullptr) != SQLITE_OK)
-            std::fprintf(stderr, "prepare failed: %s\n", sqlite3_errmsg(db));
-    }
-    ~Statement() { sqlite3_finalize(handle); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-};
-
-struct Connection {
-    sqlite3* handle = nullptr;
-    explicit Connection(const QString& path)
-    {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
-        // As the table engine keeps its files.
-        sqlite3_exec(handle, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=DELETE; "
-                             "PRAGMA synchronous=FULL; PRAGMA cache_size=-8192",
-                     nullptr, nullptr, nullptr);
-    }
-    ~Connection() { sqlite3_close(handle); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-};
-
-void BindText(sqlite3_stmt* statement, int index, const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
+using testsupport::RawSqlite;
+using testsupport::RawStatement;
 
 QString RandomDate(QRandomGenerator& random, int fromYear, int years)
 {
@@ -110,15 +80,17 @@ void BuildChurch(const ChurchSize& size)
     static const char* const firstNames[] = {"Mary", "John", "Anna", "James", "Ruth",
                                              "Paul", "Grace", "Peter", "Sarah"};
     QRandomGenerator random(1997);
-    Connection households(HostTable(size.households, 1));
-    Connection people(HostTable(size.households, 2));
-    sqlite3_exec(households.handle, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_exec(people.handle, "BEGIN", nullptr, nullptr, nullptr);
+    RawSqlite households(HostTable(size.households, 1));
+    RawSqlite people(HostTable(size.households, 2));
+    households.UseEngineSettings();
+    people.UseEngineSettings();
+    households.Exec("BEGIN");
+    people.Exec("BEGIN");
     {
-        Statement addHousehold(households.handle,
+        RawStatement addHousehold(households,
             "INSERT INTO records (\"GROUP\", \"LAST NAME\", \"NAME INDEX\", ANNIVERSARY, "
             "\"MAIL NAME\") VALUES (?1, ?2, ?3, ?4, ?5)");
-        Statement addPerson(people.handle,
+        RawStatement addPerson(people,
             "INSERT INTO records (\"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", \"Member No\", "
             "BIRTHDAY) VALUES (?1, ?2, ?3, ?4, ?5)");
         std::map<QString, int> numbers;
@@ -127,32 +99,32 @@ void BuildChurch(const ChurchSize& size)
             const QString surname = QString::fromLatin1(surnames[random.bounded(32)]) +
                                     (i % 7 ? QString() : QString::number(i % 97));
             const int nameIndex = ++numbers[surname];
-            BindText(addHousehold.handle, 1, i % 3 ? "Member" : "Prospect");
-            BindText(addHousehold.handle, 2, surname);
-            sqlite3_bind_int(addHousehold.handle, 3, nameIndex);
+            addHousehold.BindText(1, i % 3 ? "Member" : "Prospect");
+            addHousehold.BindText(2, surname);
+            sqlite3_bind_int(addHousehold.Handle(), 3, nameIndex);
             if (i % 10)
-                BindText(addHousehold.handle, 4, RandomDate(random, 1950, 45));
+                addHousehold.BindText(4, RandomDate(random, 1950, 45));
             else
-                sqlite3_bind_null(addHousehold.handle, 4);
-            BindText(addHousehold.handle, 5, QStringLiteral("Mr. and Mrs."));
-            sqlite3_step(addHousehold.handle);
-            sqlite3_reset(addHousehold.handle);
+                sqlite3_bind_null(addHousehold.Handle(), 4);
+            addHousehold.BindText(5, QStringLiteral("Mr. and Mrs."));
+            sqlite3_step(addHousehold.Handle());
+            sqlite3_reset(addHousehold.Handle());
             for (int k = 0; k < size.peoplePerHousehold; ++k) {
-                BindText(addPerson.handle, 1, surname);
-                sqlite3_bind_int(addPerson.handle, 2, nameIndex);
-                BindText(addPerson.handle, 3, QString::fromLatin1(firstNames[(i + k * 4) % 9]));
-                sqlite3_bind_int(addPerson.handle, 4, ++memberNo);
+                addPerson.BindText(1, surname);
+                sqlite3_bind_int(addPerson.Handle(), 2, nameIndex);
+                addPerson.BindText(3, QString::fromLatin1(firstNames[(i + k * 4) % 9]));
+                sqlite3_bind_int(addPerson.Handle(), 4, ++memberNo);
                 if ((i + k) % 8)
-                    BindText(addPerson.handle, 5, RandomDate(random, 1920, 75));
+                    addPerson.BindText(5, RandomDate(random, 1920, 75));
                 else
-                    sqlite3_bind_null(addPerson.handle, 5);
-                sqlite3_step(addPerson.handle);
-                sqlite3_reset(addPerson.handle);
+                    sqlite3_bind_null(addPerson.Handle(), 5);
+                sqlite3_step(addPerson.Handle());
+                sqlite3_reset(addPerson.Handle());
             }
         }
     }
-    sqlite3_exec(households.handle, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_exec(people.handle, "COMMIT", nullptr, nullptr, nullptr);
+    households.Exec("COMMIT");
+    people.Exec("COMMIT");
 }
 
 // ---- the program's list -----------------------------------------------------------------
@@ -232,23 +204,25 @@ public:
     explicit DirectWalk(int households)
         : m_households(HostTable(households, 1)),
           m_people(HostTable(households, 2)),
-          m_householdRows(m_households.handle,
+          m_householdRows(m_households,
               "SELECT \"LAST NAME\", \"NAME INDEX\", \"MAIL NAME\", ANNIVERSARY FROM records "
               "ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq"),
-          m_personRows(m_people.handle,
+          m_personRows(m_people,
               "SELECT \"FIRST NAME\", \"LAST NAME\", BIRTHDAY FROM records "
               "WHERE \"LAST NAME\" = ?1 AND \"NAME INDEX\" = ?2 "
               "ORDER BY \"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", _seq"),
           m_formats(os::CurrentIntlFormats())
     {
+        m_households.UseEngineSettings();
+        m_people.UseEngineSettings();
     }
 
     std::vector<Entry> Run(PeriodArg period)
     {
         const double weekStart = rtl::SundayOf(rtl::FromQDate(Shown));
         std::vector<Entry> entries;
-        sqlite3_stmt* h = m_householdRows.handle;
-        sqlite3_stmt* p = m_personRows.handle;
+        sqlite3_stmt* h = m_householdRows.Handle();
+        sqlite3_stmt* p = m_personRows.Handle();
         while (sqlite3_step(h) == SQLITE_ROW) {
             AddIfInPeriod(entries, period, weekStart, Text(h, 2) + u' ' + Text(h, 0), h, 3);
             sqlite3_bind_value(p, 1, sqlite3_column_value(h, 0));
@@ -287,10 +261,10 @@ private:
             entries.push_back({name, rtl::DateToText(rtl::MakeDate(year, month, day), m_formats), place});
     }
 
-    Connection m_households;
-    Connection m_people;
-    Statement m_householdRows;
-    Statement m_personRows;
+    RawSqlite m_households;
+    RawSqlite m_people;
+    RawStatement m_householdRows;
+    RawStatement m_personRows;
     rtl::IntlFormats m_formats;
 };
 

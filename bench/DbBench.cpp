@@ -20,6 +20,7 @@
 #include "db/TTable.h"
 #include "os/DosPath.h"
 #include "rtl/DateTime.h"
+#include "support/RawSqlite.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,13 +29,15 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <map>
 #include <memory>
 
 namespace {
+
+using testsupport::RawSqlite;
+using testsupport::RawStatement;
 
 constexpr int HouseholdCount = 10000;
 constexpr int PeoplePerHousehold = 3;
@@ -131,15 +134,17 @@ struct Church {
         static const char* const firstNames[] = {"Mary", "John", "Anna", "James", "Ruth",
                                                  "Paul", "Grace", "Peter", "Sarah"};
         QRandomGenerator random(1997);
-        sqlite3* h = Open(households);
-        sqlite3* p = Open(people);
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_exec(p, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* addHousehold = Prepare(h,
+        RawSqlite h(households);
+        RawSqlite p(people);
+        h.UseEngineSettings();
+        p.UseEngineSettings();
+        h.Exec("BEGIN");
+        p.Exec("BEGIN");
+        RawStatement addHousehold(h,
             "INSERT INTO records (\"GROUP\", \"LAST NAME\", \"NAME INDEX\", CITY, ADDRESS, STATE, "
             "ZIP, \"PHONE (Home)\", ANNIVERSARY, \"MAIL NAME\", Notes) "
             "VALUES (?1, ?2, ?3, 'Springfield', ?4, 'IL', '62701', '555-0100', ?5, ?6, ?7)");
-        sqlite3_stmt* addPerson = Prepare(p,
+        RawStatement addPerson(p,
             "INSERT INTO records (\"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", \"SORT INDEX\", "
             "\"Member No\", BIRTHDAY, \"WORK PHONE\", \"GROUP\", \"DATE JOINED\", \"HOW JOINED\", "
             "CLASS, \"LAST CONTACT\", POSITIONS, NOTES) VALUES (?1, ?2, ?3, ?4, ?5, ?6, "
@@ -150,60 +155,31 @@ struct Church {
             const QString surname = QString::fromLatin1(surnames[random.bounded(32)])
                                     + (i % 7 ? QString() : QString::number(i % 97));
             const int nameIndex = ++numbers[surname];
-            BindText(addHousehold, 1, i % 3 ? "Member" : "Prospect");
-            BindText(addHousehold, 2, surname);
-            sqlite3_bind_int(addHousehold, 3, nameIndex);
-            BindText(addHousehold, 4, QString("%1 Main Street").arg(i));
-            BindText(addHousehold, 5, QString("19%1-06-%2").arg(50 + i % 50).arg(1 + i % 28, 2, 10, QChar('0')));
-            BindText(addHousehold, 6, "Mr. and Mrs.");
-            BindText(addHousehold, 7, "Visited at Easter; prefers the early service.");
-            sqlite3_step(addHousehold);
-            sqlite3_reset(addHousehold);
+            addHousehold.BindText(1, i % 3 ? "Member" : "Prospect");
+            addHousehold.BindText(2, surname);
+            sqlite3_bind_int(addHousehold.Handle(), 3, nameIndex);
+            addHousehold.BindText(4, QString("%1 Main Street").arg(i));
+            addHousehold.BindText(5, QString("19%1-06-%2").arg(50 + i % 50).arg(1 + i % 28, 2, 10, QChar('0')));
+            addHousehold.BindText(6, "Mr. and Mrs.");
+            addHousehold.BindText(7, "Visited at Easter; prefers the early service.");
+            addHousehold.Step();
+            addHousehold.Reset();
             for (int k = 0; k < PeoplePerHousehold; ++k) {
-                BindText(addPerson, 1, surname);
-                sqlite3_bind_int(addPerson, 2, nameIndex);
-                BindText(addPerson, 3, QString::fromLatin1(firstNames[(i + k * 4) % 9]));
-                sqlite3_bind_int(addPerson, 4, k + 1);
-                sqlite3_bind_int(addPerson, 5, ++memberNo);
-                BindText(addPerson, 6, QString("19%1-0%2-1%3").arg(40 + (i + k) % 60).arg(1 + k).arg(k));
-                BindText(addPerson, 7, "1990-05-01");
-                BindText(addPerson, 8, "1996-12-24");
-                BindText(addPerson, 9, "Sings in the choir.");
-                sqlite3_step(addPerson);
-                sqlite3_reset(addPerson);
+                addPerson.BindText(1, surname);
+                sqlite3_bind_int(addPerson.Handle(), 2, nameIndex);
+                addPerson.BindText(3, QString::fromLatin1(firstNames[(i + k * 4) % 9]));
+                sqlite3_bind_int(addPerson.Handle(), 4, k + 1);
+                sqlite3_bind_int(addPerson.Handle(), 5, ++memberNo);
+                addPerson.BindText(6, QString("19%1-0%2-1%3").arg(40 + (i + k) % 60).arg(1 + k).arg(k));
+                addPerson.BindText(7, "1990-05-01");
+                addPerson.BindText(8, "1996-12-24");
+                addPerson.BindText(9, "Sings in the choir.");
+                addPerson.Step();
+                addPerson.Reset();
             }
         }
-        sqlite3_finalize(addHousehold);
-        sqlite3_finalize(addPerson);
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_exec(p, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(h);
-        sqlite3_close(p);
-    }
-
-    static sqlite3* Open(const QString& path)
-    {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        // As the engine keeps its files: the lock held while open, a rollback journal, a sync
-        // at every commit, an 8 MiB page cache.
-        sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=DELETE; "
-                         "PRAGMA synchronous=FULL; PRAGMA cache_size=-8192", nullptr, nullptr, nullptr);
-        return db;
-    }
-
-    static sqlite3_stmt* Prepare(sqlite3* db, const char* sql)
-    {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-            std::fprintf(stderr, "prepare failed: %s\n", sqlite3_errmsg(db));
-        return statement;
-    }
-
-    static void BindText(sqlite3_stmt* statement, int index, const QString& text)
-    {
-        const QByteArray utf8 = text.toUtf8();
-        sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        h.Exec("COMMIT");
+        p.Exec("COMMIT");
     }
 };
 
@@ -307,53 +283,50 @@ void BM_Walk(benchmark::State& state)
 void BM_Direct(benchmark::State& state)
 {
     Church& church = TheChurch();
-    sqlite3* h = Church::Open(church.households);
-    sqlite3* p = Church::Open(church.people);
-    sqlite3_stmt* households = Church::Prepare(h,
+    RawSqlite h(church.households);
+    RawSqlite p(church.people);
+    h.UseEngineSettings();
+    p.UseEngineSettings();
+    RawStatement households(h,
         "SELECT * FROM records ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq");
-    sqlite3_stmt* people = Church::Prepare(p,
+    RawStatement people(p,
         "SELECT * FROM records WHERE \"LAST NAME\" = ?1 AND \"NAME INDEX\" = ?2 "
         "ORDER BY \"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", _seq");
     Tally t;
     for (auto _ : state) {
         t = Tally();
-        while (sqlite3_step(households) == SQLITE_ROW) {
-            ReadColumns(households, t);
-            sqlite3_bind_value(people, 1, sqlite3_column_value(households, 2));
-            sqlite3_bind_value(people, 2, sqlite3_column_value(households, 3));
-            while (sqlite3_step(people) == SQLITE_ROW)
-                ReadColumns(people, t);
-            sqlite3_reset(people);
+        while (households.Step()) {
+            ReadColumns(households.Handle(), t);
+            sqlite3_bind_value(people.Handle(), 1, sqlite3_column_value(households.Handle(), 2));
+            sqlite3_bind_value(people.Handle(), 2, sqlite3_column_value(households.Handle(), 3));
+            while (people.Step())
+                ReadColumns(people.Handle(), t);
+            people.Reset();
         }
-        sqlite3_reset(households);
+        households.Reset();
     }
     state.counters["fields"] = double(t.fields);
-    sqlite3_finalize(households);
-    sqlite3_finalize(people);
-    sqlite3_close(h);
-    sqlite3_close(p);
 }
 
 void BM_Join(benchmark::State& state)
 {
     Church& church = TheChurch();
-    sqlite3* h = Church::Open(church.households);
+    RawSqlite h(church.households);
+    h.UseEngineSettings();
     const QByteArray attach = "ATTACH DATABASE '" + QFile::encodeName(church.people) + "' AS people";
-    sqlite3_exec(h, attach.constData(), nullptr, nullptr, nullptr);
-    sqlite3_stmt* join = Church::Prepare(h,
+    h.Exec(attach.constData());
+    RawStatement join(h,
         "SELECT h.*, p.* FROM main.records h LEFT JOIN people.records p "
         "ON p.\"LAST NAME\" = h.\"LAST NAME\" AND p.\"NAME INDEX\" = h.\"NAME INDEX\" "
         "ORDER BY h.\"LAST NAME\", h.\"NAME INDEX\", h._seq, p.\"FIRST NAME\", p._seq");
     Tally t;
     for (auto _ : state) {
         t = Tally();
-        while (sqlite3_step(join) == SQLITE_ROW)
-            ReadColumns(join, t);
-        sqlite3_reset(join);
+        while (join.Step())
+            ReadColumns(join.Handle(), t);
+        join.Reset();
     }
     state.counters["fields"] = double(t.fields);
-    sqlite3_finalize(join);
-    sqlite3_close(h);
 }
 
 void BM_Seek(benchmark::State& state)
@@ -386,17 +359,16 @@ void BM_Save(benchmark::State& state)
 void BM_BareUpdate(benchmark::State& state)
 {
     Church& church = TheChurch();
-    sqlite3* h = Church::Open(church.households);
-    sqlite3_stmt* update = Church::Prepare(h, "UPDATE records SET CITY = ?1 WHERE _seq = ?2");
+    RawSqlite h(church.households);
+    h.UseEngineSettings();
+    RawStatement update(h, "UPDATE records SET CITY = ?1 WHERE _seq = ?2");
     int i = 0;
     for (auto _ : state) {
-        Church::BindText(update, 1, QString("Town %1").arg(++i));
-        sqlite3_bind_int64(update, 2, 4711);
-        sqlite3_step(update);
-        sqlite3_reset(update);
+        update.BindText(1, QString("Town %1").arg(++i));
+        sqlite3_bind_int64(update.Handle(), 2, 4711);
+        update.Step();
+        update.Reset();
     }
-    sqlite3_finalize(update);
-    sqlite3_close(h);
 }
 
 BENCHMARK(BM_Walk)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -75,14 +75,14 @@ void TTable::DatabaseNameChanged()
 
 QString TTable::TableFileName() const
 {
-    return FullDosName(JoinDosPath(DatabaseName(), TableFileNameOf(m_tableName)));
+    return FullDosName(os::JoinDosPath(DatabaseName(), TableFileNameOf(m_tableName)));
 }
 
 QString TTable::HostFileName(bool mustExist) const
 {
     CheckTableName(m_tableName);
     const QString directory = DatabaseName();
-    const QString dosPath = JoinDosPath(directory, TableFileNameOf(m_tableName));
+    const QString dosPath = os::JoinDosPath(directory, TableFileNameOf(m_tableName));
     if (!directory.isEmpty() && !os::DirectoryIsPresent(directory))
         throw rtl::EDatabaseError(
             QStringLiteral("Directory does not exist: %1").arg(FullDosName(directory)));

@@ -21,13 +21,4 @@ QString TableFileNameOf(const QString& tableName)
     return tableName.contains(u'.') ? tableName : tableName + QStringLiteral(".DB");
 }
 
-QString JoinDosPath(const QString& directory, const QString& name)
-{
-    if (directory.isEmpty())
-        return name;
-    if (directory.endsWith(u'\\') || directory.endsWith(u'/'))
-        return directory + name;
-    return directory + u'\\' + name;
-}
-
 } // namespace db

@@ -8,7 +8,5 @@ namespace db {
 void CheckTableName(const QString& tableName);
 // The file name: the table name, with ".DB" added when it has no extension.
 QString TableFileNameOf(const QString& tableName);
-// directory + "\" + name; a directory of "" leaves the name relative to the current one.
-QString JoinDosPath(const QString& directory, const QString& name);
 
 } // namespace db

@@ -5,7 +5,10 @@
 #include "rtl/TextFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace os {
 namespace {
@@ -43,6 +46,20 @@ bool DirectoryIsPresent(const QString& dosPath)
 {
     const QString host = HostPathOrEmpty(dosPath);
     return !host.isEmpty() && QFileInfo(host).isDir();
+}
+
+bool SameFile(const QString& dosPathA, const QString& dosPathB)
+{
+    const QString a = HostPathOrEmpty(dosPathA);
+    const QString b = HostPathOrEmpty(dosPathB);
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    // The device and inode, links followed: hard links and bind mounts are one file as well.
+    struct stat sa {};
+    struct stat sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return S_ISREG(sa.st_mode) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 void MakeDirectory(const QString& dosPath)

@@ -12,6 +12,10 @@ bool FileIsPresent(const QString& dosPath);
 // True when a directory of that name exists (a drive root too). Never raises.
 bool DirectoryIsPresent(const QString& dosPath);
 
+// True when both names lead to one existing file, however they reach it (another case, a link,
+// another drive or Z:). Never raises: a name that leads nowhere is no file.
+bool SameFile(const QString& dosPathA, const QString& dosPathB);
+
 // Creates one directory (its parent must exist) and sets LastIOError: 0 when it was made, else
 // a DOS error number (3 path not found, 5 access denied or already there, 15 invalid drive).
 void MakeDirectory(const QString& dosPath);

@@ -214,6 +214,15 @@ QString ExpandDosPath(const QString& dosPath)
     return DosForm(Parse(dosPath));
 }
 
+QString JoinDosPath(const QString& directory, const QString& name)
+{
+    if (directory.isEmpty())
+        return name;
+    if (directory.endsWith(u'\\') || directory.endsWith(u'/'))
+        return directory + name;
+    return directory + u'\\' + name;
+}
+
 QString HostPathOf(const QString& dosPath)
 {
     return Resolve(Parse(dosPath)).hostPath;

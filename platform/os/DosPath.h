@@ -22,6 +22,10 @@ QString VestrioHome();
 // the names as they are on disk). A trailing backslash is kept.
 QString ExpandDosPath(const QString& dosPath);
 
+// directory + "\" + name, with no second backslash after a directory that ends in one (a drive
+// root "C:\"); an empty directory leaves the name relative to the current one.
+QString JoinDosPath(const QString& directory, const QString& name);
+
 // The host path of a DOS path: existing components found without regard to case, the rest
 // taken as written. Raises rtl::EInOutError for a drive that is not mapped.
 QString HostPathOf(const QString& dosPath);

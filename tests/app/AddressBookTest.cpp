@@ -356,6 +356,8 @@ TEST_F(AddressBookTest, NewHouseholdIsNumberedAfterTheOnesOfItsName)
         {{"Smith 1", "Thomas 1"}, "Smith", "Smith 2"},
         {{"Smith 1", "Smith 2"}, "SMITH", "SMITH 1"},
         {{"SMITH 1", "Smith 1", "Smith 2"}, "SMITH", "SMITH 2"},
+        // The household just before is a Smith: another name, as the key counts case.
+        {{"Smith 1", "Smith 2"}, "smith", "smith 1"},
         {{"Jones 1", "Smith 1"}, "Aaron", "Aaron 1"},
     };
     StartOnAddressBook();

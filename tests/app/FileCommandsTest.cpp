@@ -277,38 +277,42 @@ TEST_F(FileCommandsTest, QuestionsWhileANewChurchIsPendingAreYesNoCancelConfirma
     }
 }
 
-TEST_F(FileCommandsTest, NewWhilePendingRebuildsTheScratchTablesEmptyUnlessCancelled)
+struct PendingNewCase {
+    const char* name;
+    int answer;
+    bool saveDialogShows;
+    int householdsAfter;
+};
+
+class NewWhilePendingTest : public FileCommandsTest,
+                            public testing::WithParamInterface<PendingNewCase> {};
+
+TEST_P(NewWhilePendingTest, RebuildsTheScratchTablesEmptyUnlessCancelled)
 {
-    struct Case {
-        const char* name;
-        int answer;
-        bool saveDialogShows;
-        int householdsAfter;
-    };
-    const Case cases[] = {
-        {"No", ui::mrNo, false, 0},
-        // A cancelled save dialog saves nothing, and the new church is still started afresh.
-        {"Yes, save cancelled", ui::mrYes, true, 0},
-        {"Cancel", ui::mrCancel, false, 1},
-    };
+    const PendingNewCase& c = GetParam();
     Start();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        New();
-        AddScratchHousehold("Unsaved");
-        Dialogs.ExpectMessageDialog(SaveChurch, c.answer);
-        if (c.saveDialogShows)
-            Dialogs.ExpectSaveFile(SaveTitle, std::nullopt);
-        New();
-        EXPECT_TRUE(Dialogs.AllAnswered());
-        EXPECT_EQ(testsupport::RecordCountOf(Scratch, "vestri1"), c.householdsAfter);
-        EXPECT_TRUE(Window->NewChurchPending);
-        EXPECT_TRUE(SaveEnabled());
-        EXPECT_EQ(Window->ChurchFileName, File);
-        // Make the next case start from nothing pending.
-        Window->NewChurchPending = false;
-    }
+    New();
+    AddScratchHousehold("Unsaved");
+    Dialogs.ExpectMessageDialog(SaveChurch, c.answer);
+    if (c.saveDialogShows)
+        Dialogs.ExpectSaveFile(SaveTitle, std::nullopt);
+    New();
+    EXPECT_TRUE(Dialogs.AllAnswered());
+    EXPECT_EQ(testsupport::RecordCountOf(Scratch, "vestri1"), c.householdsAfter);
+    EXPECT_TRUE(Window->NewChurchPending);
+    EXPECT_TRUE(SaveEnabled());
+    EXPECT_EQ(Window->ChurchFileName, File);
 }
+
+INSTANTIATE_TEST_SUITE_P(FileCommands, NewWhilePendingTest,
+                         testing::Values(PendingNewCase{"No", ui::mrNo, false, 0},
+                                         // A cancelled save dialog saves nothing, and the new
+                                         // church is still started afresh.
+                                         PendingNewCase{"YesSaveCancelled", ui::mrYes, true, 0},
+                                         PendingNewCase{"Cancel", ui::mrCancel, false, 1}),
+                         [](const testing::TestParamInfo<PendingNewCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(FileCommandsTest, OpenAnsweredYesSavesOpensTheSavedChurchAndThenAsksForAFile)
 {
@@ -375,30 +379,36 @@ TEST_F(FileCommandsTest, SaveAsWritesTheTablesAndTheChurchFileByLine)
     EXPECT_TRUE(TablePresent(Scratch, "vestri1"));
 }
 
-TEST_F(FileCommandsTest, SavedTablesAreNamedByTheFirstSevenCharactersInTheFilesDirectory)
+struct SavedNamesCase {
+    const char* label;
+    const char* path;
+    const char* dir;
+    const char* base;
+};
+
+class SavedTableNamesTest : public FileCommandsTest,
+                            public testing::WithParamInterface<SavedNamesCase> {};
+
+TEST_P(SavedTableNamesTest, AreTheFirstSevenCharactersOfTheFileNameInTheFilesDirectory)
 {
-    struct Case {
-        const char* path;
-        const char* dir;
-        const char* base;
-    };
-    const Case cases[] = {
-        {"C:\\DATA\\NEWCH.VTR", "C:\\DATA", "NEWCH"},
-        {"C:\\DATA\\STPAULS2.VTR", "C:\\DATA", "STPAULS"},
-        {"C:\\ROOTCH.VTR", "C:", "ROOTCH"},
-    };
+    const SavedNamesCase& c = GetParam();
     Start();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        New();
-        SaveAs(c.path);
-        EXPECT_EQ(Window->ChurchDir, c.dir);
-        EXPECT_EQ(Window->SaveBaseName, c.base);
-        for (int k = 1; k <= 7; ++k)
-            EXPECT_TRUE(TablePresent(c.dir, c.base + QString::number(k))) << k;
-        EXPECT_EQ(testsupport::ReadChurchFile(c.path).at(1), c.base + QString("1"));
-    }
+    New();
+    SaveAs(c.path);
+    EXPECT_EQ(Window->ChurchDir, c.dir);
+    EXPECT_EQ(Window->SaveBaseName, c.base);
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_TRUE(TablePresent(c.dir, c.base + QString::number(k))) << k;
+    EXPECT_EQ(testsupport::ReadChurchFile(c.path).at(1), c.base + QString("1"));
 }
+
+INSTANTIATE_TEST_SUITE_P(FileCommands, SavedTableNamesTest,
+                         testing::Values(SavedNamesCase{"Short", "C:\\DATA\\NEWCH.VTR", "C:\\DATA", "NEWCH"},
+                                         SavedNamesCase{"Cut", "C:\\DATA\\STPAULS2.VTR", "C:\\DATA", "STPAULS"},
+                                         SavedNamesCase{"DriveRoot", "C:\\ROOTCH.VTR", "C:", "ROOTCH"}),
+                         [](const testing::TestParamInfo<SavedNamesCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 TEST_F(FileCommandsTest, SaveAsOnTheGivingPageSavesTheGiftsOfEveryDate)
 {
@@ -631,4 +641,29 @@ TEST_F(FileCommandsTest, NewWhoseSaveFailsKeepsTheUnsavedChurch)
     EXPECT_EQ(testsupport::RecordCountOf(Scratch, "vestri1"), 1);
     EXPECT_TRUE(Window->Table1.Active());
     EXPECT_TRUE(SaveEnabled());
+}
+
+// The Calendar page starts a reminders record for the date it shows; nothing typed into it yet,
+// it is still the date's record and goes into the saved church.
+TEST_F(FileCommandsTest, SaveAsStoresTheRemindersRecordTheCalendarStartedForItsDate)
+{
+    Start();
+    New();
+    ASSERT_EQ(Window->Table3.State(), db::dsInsert);
+    SaveAs("C:\\DATA\\NEWCH.VTR");
+    EXPECT_EQ(Window->Table3.State(), db::dsBrowse);
+    EXPECT_EQ(ContentsOf("C:\\DATA", "NEWCH3"), QStringList({"Date=1/29/97|Reminders="}));
+}
+
+// Save As stores a pending reminders record itself, also one that nothing was set in yet:
+// ending the edit on its own would drop an unchanged new record.
+TEST_F(FileCommandsTest, SaveAsStoresAPendingRemindersRecordThatIsStillUnchanged)
+{
+    Start();
+    New();
+    Window->Table3.CancelRecord();
+    Window->Table3.StartAppend();
+    ASSERT_FALSE(Window->Table3.Modified());
+    SaveAs("C:\\DATA\\NEWCH.VTR");
+    EXPECT_EQ(ContentsOf("C:\\DATA", "NEWCH3"), QStringList({"Date=|Reminders="}));
 }

@@ -1,5 +1,6 @@
 // The program's start-up: title, help file, the six windows, the loop and the exit code.
 #include "app/About1.h"
+#include "app/DatabaseEngine.h"
 #include "app/Menu.h"
 #include "app/VestrioMain.h"
 #include "preview/Filters.h"
@@ -10,6 +11,7 @@
 #include "support/TempHome.h"
 #include "support/UiTest.h"
 
+#include <QDir>
 #include <QTimer>
 
 namespace {
@@ -45,5 +47,19 @@ TEST_F(StartUpTest, EngineThatCannotStartGivesTheApplicationErrorAndExitCodeOne)
         VestrioMain(App, [] { throw rtl::EDatabaseError("Cannot start the database engine"); });
     EXPECT_EQ(code, 1);
     EXPECT_EQ(App.MainForm(), nullptr);
+    EXPECT_EQ(FVestrio, nullptr);
+}
+
+// The program's own start-up check: the tables live on the DOS drives, so without drive C:
+// there is nothing the engine could open.
+TEST_F(StartUpTest, EngineDoesNotStartWithoutDriveC)
+{
+    EXPECT_NO_THROW(StartDatabaseEngine());
+    ASSERT_TRUE(QDir(Home.Path() + "/drives/c").removeRecursively());
+    Dialogs.ExpectApplicationError(
+        QStringLiteral("Cannot start the database engine: drive C: is not there (%1/drives/c)")
+            .arg(Home.Path()));
+    const int code = VestrioMain(App, StartDatabaseEngine);
+    EXPECT_EQ(code, 1);
     EXPECT_EQ(FVestrio, nullptr);
 }

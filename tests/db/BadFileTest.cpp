@@ -1,11 +1,10 @@
 #include "ChurchTables.h"
 
 #include "rtl/Exceptions.h"
+#include "support/RawSqlite.h"
 
 #include <QFile>
 #include <QRandomGenerator>
-
-#include <sqlite3.h>
 
 using namespace dbtest;
 
@@ -79,24 +78,21 @@ TEST_F(BadFiles, ATextFileIsNotATable)
 
 TEST_F(BadFiles, AForeignSQLiteDatabaseIsNotATable)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open(HostPath("FOREIGN.DB").toUtf8().constData(), &db);
-    sqlite3_exec(db,
-                 "CREATE TABLE records (_seq INTEGER PRIMARY KEY, x TEXT);"
-                 "CREATE TRIGGER t AFTER INSERT ON records BEGIN DELETE FROM records; END;",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    {
+        testsupport::RawSqlite db(HostPath("FOREIGN.DB"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        ASSERT_TRUE(db.Exec("CREATE TABLE records (_seq INTEGER PRIMARY KEY, x TEXT);"
+                            "CREATE TRIGGER t AFTER INSERT ON records BEGIN DELETE FROM records; END;"));
+    }
     EXPECT_EQ(OpenAndWalk("FOREIGN"), "Not a table file: C:\\DATA\\FOREIGN.DB");
 }
 
 TEST_F(BadFiles, OurFileWithATriggerAddedIsRefused)
 {
     GoodTableBytes();
-    sqlite3* db = nullptr;
-    sqlite3_open(HostPath("GOOD.DB").toUtf8().constData(), &db);
-    sqlite3_exec(db, "CREATE TRIGGER t AFTER INSERT ON records BEGIN DELETE FROM records; END;",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    {
+        testsupport::RawSqlite db(HostPath("GOOD.DB"));
+        ASSERT_TRUE(db.Exec("CREATE TRIGGER t AFTER INSERT ON records BEGIN DELETE FROM records; END;"));
+    }
     EXPECT_EQ(OpenAndWalk("GOOD"), "Not a table file: C:\\DATA\\GOOD.DB");
 }
 
@@ -116,10 +112,10 @@ TEST_F(BadFiles, ATruncatedTableGivesAnErrorNotACrash)
 TEST_F(BadFiles, DamagedDefinitionsAreReported)
 {
     GoodTableBytes();
-    sqlite3* db = nullptr;
-    sqlite3_open(HostPath("GOOD.DB").toUtf8().constData(), &db);
-    sqlite3_exec(db, "UPDATE fielddefs SET type = 'blob' WHERE position = 0", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    {
+        testsupport::RawSqlite db(HostPath("GOOD.DB"));
+        ASSERT_TRUE(db.Exec("UPDATE fielddefs SET type = 'blob' WHERE position = 0"));
+    }
     EXPECT_EQ(OpenAndWalk("GOOD"), "Table file is damaged: C:\\DATA\\GOOD.DB");
 }
 

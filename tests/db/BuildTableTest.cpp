@@ -1,8 +1,7 @@
 #include "ChurchTables.h"
 
 #include "rtl/Exceptions.h"
-
-#include <sqlite3.h>
+#include "support/RawSqlite.h"
 
 using namespace dbtest;
 
@@ -11,20 +10,15 @@ namespace {
 // Rows of an SQL query on a table file, each row's columns joined by "|".
 QStringList Query(const QString& hostPath, const char* sql)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(hostPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    testsupport::RawSqlite db(hostPath, SQLITE_OPEN_READONLY);
+    testsupport::RawStatement statement(db, sql);
     QStringList rows;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            QStringList columns;
-            for (int c = 0; c < sqlite3_column_count(statement); ++c)
-                columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)));
-            rows << columns.join(u'|');
-        }
+    while (statement.Step()) {
+        QStringList columns;
+        for (int c = 0; c < sqlite3_column_count(statement.Handle()); ++c)
+            columns << statement.Text(c);
+        rows << columns.join(u'|');
     }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
     return rows;
 }
 

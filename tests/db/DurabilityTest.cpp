@@ -2,10 +2,9 @@
 // with SIGKILL at a random moment. Every reported record must be in the table afterwards, and
 // the file must pass SQLite's integrity check.
 #include "ChurchTables.h"
+#include "support/RawSqlite.h"
 
 #include <QRandomGenerator>
-
-#include <sqlite3.h>
 
 #include <csignal>
 #include <set>
@@ -37,16 +36,9 @@ namespace {
 
 QString IntegrityCheck(const QString& path)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr);
-    QString result;
-    if (sqlite3_step(statement) == SQLITE_ROW)
-        result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return result;
+    testsupport::RawSqlite db(path);
+    testsupport::RawStatement check(db, "PRAGMA integrity_check");
+    return check.Step() ? check.Text(0) : QString();
 }
 
 using Durability = DbTest;

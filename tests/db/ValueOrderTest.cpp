@@ -1,11 +1,11 @@
 // Searches in memory must agree with SQLite's own order of an index, or a seek would miss.
 #include "db/ValueOrder.h"
+#include "support/RawSqlite.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -47,29 +47,26 @@ TEST(ValueOrder, AgreesWithSQLiteForEveryCollationAndDirection)
     for (int i = 0; i < 600; ++i)
         values.push_back(RandomValue(random));
 
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
-    sqlite3_exec(db, "CREATE TABLE t (id INTEGER PRIMARY KEY, v)", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO t (v) VALUES (?1)", -1, &insert, nullptr);
-    for (const db::Value& v : values) {
-        Bind(insert, v);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
+    testsupport::RawSqlite db(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    ASSERT_TRUE(db.Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, v)"));
+    {
+        testsupport::RawStatement insert(db, "INSERT INTO t (v) VALUES (?1)");
+        for (const db::Value& v : values) {
+            Bind(insert.Handle(), v);
+            insert.Step();
+            insert.Reset();
+        }
     }
-    sqlite3_finalize(insert);
 
     for (const bool nocase : {false, true}) {
         for (const bool descending : {false, true}) {
             SCOPED_TRACE(std::string(nocase ? "nocase " : "binary ") + (descending ? "desc" : "asc"));
             const std::string sql = std::string("SELECT id FROM t ORDER BY v") + (nocase ? " COLLATE NOCASE" : "")
                                     + (descending ? " DESC" : "") + ", id";
-            sqlite3_stmt* query = nullptr;
-            sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr);
+            testsupport::RawStatement query(db, sql.c_str());
             std::vector<int> bySqlite;
-            while (sqlite3_step(query) == SQLITE_ROW)
-                bySqlite.push_back(sqlite3_column_int(query, 0) - 1);
-            sqlite3_finalize(query);
+            while (query.Step())
+                bySqlite.push_back(sqlite3_column_int(query.Handle(), 0) - 1);
 
             std::vector<int> ours(values.size());
             for (size_t i = 0; i < ours.size(); ++i)
@@ -81,7 +78,6 @@ TEST(ValueOrder, AgreesWithSQLiteForEveryCollationAndDirection)
             EXPECT_EQ(ours, bySqlite);
         }
     }
-    sqlite3_close(db);
 }
 
 } // namespace

@@ -199,6 +199,14 @@ class Run:
         self.env = dict(os.environ)
         self.env.update(VESTRIO_HOME=self.home, DISPLAY=free_display(), QT_QPA_PLATFORM="xcb",
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        # The user's folders of this world too: Qt's dialogs, the menu entries and the caches
+        # of the programs run here write nothing into the real home.
+        user = os.path.join(self.home, "user")
+        for variable, folder in (("HOME", ""), ("XDG_CONFIG_HOME", ".config"),
+                                 ("XDG_DATA_HOME", ".local/share"), ("XDG_CACHE_HOME", ".cache")):
+            path = os.path.join(user, folder)
+            os.makedirs(path, exist_ok=True)
+            self.env[variable] = path
         os.environ.update(DISPLAY=self.env["DISPLAY"])
         self.session = Session(self.env)
         subprocess.run([firstrun, disk], env=self.env, check=True, stdout=subprocess.DEVNULL)

@@ -252,3 +252,34 @@ TEST_F(DosWorldTest, ANulInANameIsAnErrorAndNotThere)
     EXPECT_THROW(HostPathOf(name), rtl::EInOutError);
     EXPECT_FALSE(FileIsPresent(name));
 }
+
+TEST(DosWorld, JoiningADirectoryAndANamePutsOneBackslashBetween)
+{
+    const PathCase cases[] = {
+        {"C:\\DATA|FIRST1.DB", "C:\\DATA\\FIRST1.DB"},
+        {"C:\\DATA\\|FIRST1.DB", "C:\\DATA\\FIRST1.DB"},
+        {"C:\\|FIRST1.DB", "C:\\FIRST1.DB"},
+        {"|FIRST1.DB", "FIRST1.DB"},
+        {"data|FIRST1.DB", "data\\FIRST1.DB"},
+    };
+    for (const PathCase& c : cases) {
+        const QStringList parts = QString::fromLatin1(c.dos).split(u'|');
+        EXPECT_EQ(JoinDosPath(parts[0], parts[1]), c.expanded) << c.dos;
+    }
+}
+
+TEST_F(DosWorldTest, SameFileFindsOneFileThroughEveryNameItHas)
+{
+    const QString throughZ = "Z:" + QString(C("/Vestrio/Sample.VTR")).replace(u'/', u'\\');
+    ASSERT_TRUE(QFile::link(C("/Vestrio/Sample.VTR"), home.Path() + "/drives/d/data/linked.vtr"));
+    Touch(C("/Vestrio/Other.VTR"));
+
+    EXPECT_TRUE(SameFile("C:\\VESTRIO\\SAMPLE.VTR", "c:\\vestrio\\sample.vtr"));
+    EXPECT_TRUE(SameFile("C:\\VESTRIO\\SAMPLE.VTR", "sample.vtr"));
+    EXPECT_TRUE(SameFile("C:\\VESTRIO\\SAMPLE.VTR", throughZ));
+    EXPECT_TRUE(SameFile("C:\\VESTRIO\\SAMPLE.VTR", "D:LINKED.VTR"));
+    EXPECT_FALSE(SameFile("C:\\VESTRIO\\SAMPLE.VTR", "C:\\VESTRIO\\OTHER.VTR"));
+    EXPECT_FALSE(SameFile("C:\\VESTRIO\\MISSING.VTR", "C:\\VESTRIO\\MISSING.VTR"));
+    EXPECT_FALSE(SameFile("C:\\VESTRIO", "c:\\vestrio")) << "a directory is no file";
+    EXPECT_FALSE(SameFile("Q:\\SAMPLE.VTR", "C:\\VESTRIO\\SAMPLE.VTR")) << "an unmapped drive";
+}
