@@ -24,6 +24,7 @@ public:
     void Reserve(int count);
     void Append(qint64 seq, std::vector<Value>& key);
     void EnsureSorted();
+    bool IsSorted() const;
 
     // The first position in [from, to) whose first count key fields compare >= key, or >.
     int LowerBound(const Value* key, int count, int from, int to) const;

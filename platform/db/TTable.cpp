@@ -475,6 +475,11 @@ int TTable::CursorRowCount()
     return m_cursor ? m_cursor->Count() : 0;
 }
 
+bool TTable::CursorHasRows()
+{
+    return m_cursor && m_cursor->HasRows();
+}
+
 void TTable::CursorReadRow(int row, Record& record)
 {
     m_cursor->ReadRow(row, record.values);

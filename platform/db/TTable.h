@@ -86,6 +86,7 @@ protected:
     void CursorOpen() override;
     void CursorClose() noexcept override;
     int CursorRowCount() override;
+    bool CursorHasRows() override;
     void CursorReadRow(int row, Record& record) override;
     void CursorReadForEdit(int row, Record& record) override;
     PostResult CursorPost(const Record& record, bool inserting, int row) override;
