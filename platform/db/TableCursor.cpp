@@ -251,7 +251,7 @@ bool TableCursor::InView(const std::vector<Value>& key) const
 void TableCursor::Unload()
 {
     m_loaded = false;
-    m_keys = KeyIndex(m_layout.order);
+    m_keys.Clear();
     m_rows.clear();
 }
 
@@ -269,12 +269,14 @@ void TableCursor::LoadKeys()
     // reads them next. Other views read their keys from the index alone.
     const bool withRows = m_master && !m_rangeStart;
     std::vector<Value> bound;
-    const QString condition = ViewCondition(bound);
     std::optional<SqliteStatement> adHoc;
     SqliteStatement* statement = nullptr;
     if (withRows && m_masterKeys) {
+        // The statement of every master view binds the master's values, in order.
         statement = &*m_masterKeys;
+        bound = *m_master;
     } else {
+        const QString condition = ViewCondition(bound);
         QStringList columns{QStringLiteral("_seq")};
         QStringList orderTerms;
         for (size_t f = 0; f < keyCount; ++f) {
@@ -311,6 +313,8 @@ void TableCursor::LoadKeys()
     const quint64 generation = m_file->Generation();
     KeyIndex keys(m_layout.order);
     std::vector<std::vector<Value>> rows;
+    rows.swap(m_rows);
+    rows.clear();
     bool keepRows = withRows;
     std::vector<Value> key(keyCount);
     while (statement->Step()) {
