@@ -2,6 +2,7 @@
 // The main window: the tool bar, the menus, the notebook of ten pages, the church file held in
 // the hidden memo DBNames, the church state and the table set. Its design (controls and their
 // settings) is MenuDesign.cpp; each concern's handlers live in a file of their own.
+#include "BirthdayListInputs.h"
 #include "HouseholdKey.h"
 #include "MenuTables.h"
 #include "NotebookPages.h"
@@ -155,6 +156,8 @@ public:
     rtl::TDateTime WeekStart = 0;
     rtl::TDateTime ReminderKey = 0;
     int ListCount = 0;
+    // What the list shown was built from, while it stands.
+    std::optional<BirthdayListInputs> BirthdayListBuiltFrom;
 
     void ShowReminders();
     void BuildBirthdayList();

@@ -186,15 +186,40 @@ bool MoveCheckMark(ui::TMenuItem& clicked, ui::TMenuItem& byDate, ui::TMenuItem&
 
 void TFVestrio::BuildBirthdayList()
 {
-    StringGrid1->SetRowCount(2);
-    StringGrid1->SetCellText(0, 0, QStringLiteral("Name"));
-    StringGrid1->SetCellText(1, 0, QStringLiteral("Birthday/Anniv."));
-    StringGrid1->RowStrings(1).RemoveAll();
-    ListCount = 0;
+    const rtl::DateParts shownDate{Calendar1->Year(), Calendar1->Month(), Calendar1->Day()};
+    WeekStart = rtl::SundayOf(rtl::MakeDate(shownDate.Year, shownDate.Month, shownDate.Day));
+    const auto clear = [this] {
+        BirthdayListBuiltFrom.reset();
+        StringGrid1->SetRowCount(2);
+        StringGrid1->SetCellText(0, 0, QStringLiteral("Name"));
+        StringGrid1->SetCellText(1, 0, QStringLiteral("Birthday/Anniv."));
+        StringGrid1->RowStrings(1).RemoveAll();
+        ListCount = 0;
+    };
+    // The moves end pending edits first, so an edited household or person is listed as stored;
+    // they also leave both tables on their first records.
+    try {
+        Table1.GoToFirst();
+        Table2.GoToFirst();
+    } catch (...) {
+        clear();
+        throw;
+    }
+    const BirthdayListInputs inputs{shownDate.Year,
+                                    shownDate.Month,
+                                    shownDate.Day,
+                                    int(CheckedPeriod(*MBByWeek, *MBByMonth)),
+                                    os::CurrentIntlFormats(),
+                                    Table1.Stamp(),
+                                    Table2.Stamp(),
+                                    Table2.TableFileName()};
+    // Nothing the list is made from has changed since it was built: it stands as it is. (With
+    // the people table closed, a write to its file would go unseen.)
+    if (Table2.Active() && BirthdayListBuiltFrom == inputs)
+        return;
+    clear();
 
-    const rtl::DateParts shown{Calendar1->Year(), Calendar1->Month(), Calendar1->Day()};
-    WeekStart = rtl::SundayOf(rtl::MakeDate(shown.Year, shown.Month, shown.Day));
-    const PeriodTest test(CheckedPeriod(*MBByWeek, *MBByMonth), shown, WeekStart);
+    const PeriodTest test(CheckedPeriod(*MBByWeek, *MBByMonth), shownDate, WeekStart);
 
     // The rows are kept here and shown once; an error on the way shows those found so far,
     // unsorted, and ends the refresh.
@@ -204,13 +229,10 @@ void TFVestrio::BuildBirthdayList()
         ListCount = int(entries.size());
     };
     try {
-        // The moves end pending edits first, so an edited household or person is listed as
-        // stored; they also leave both tables on their first records. The walk then reads the
-        // households' view as a page left it (its index and range) without moving it, so neither
-        // the people table's link nor the pages' controls follow every household.
-        Table1.GoToFirst();
-        Table2.GoToFirst();
-        const rtl::IntlFormats formats = os::CurrentIntlFormats();
+        // The walk reads the households' view as a page left it (its index and range) without
+        // moving it, so neither the people table's link nor the pages' controls follow every
+        // household.
+        const rtl::IntlFormats& formats = inputs.formats;
         const QHash<QString, std::vector<ListEntry>> people = PeopleInPeriod(*this, test, formats);
         const int households = Table1.RowCount();
         for (int row = 0; row < households; ++row) {
@@ -232,6 +254,7 @@ void TFVestrio::BuildBirthdayList()
     }
     SortByPlace(entries);
     ShowEntries(*StringGrid1, entries);
+    BirthdayListBuiltFrom = inputs;
 }
 
 void TFVestrio::ShowReminders()

@@ -30,12 +30,18 @@ int KeyIndex::CompareEntries(size_t a, size_t b) const
     return m_seqs[a] < m_seqs[b] ? -1 : (m_seqs[a] > m_seqs[b] ? 1 : 0);
 }
 
+bool KeyIndex::IsSorted() const
+{
+    for (size_t i = 1; i < m_seqs.size(); ++i) {
+        if (CompareEntries(i - 1, i) >= 0)
+            return false;
+    }
+    return true;
+}
+
 void KeyIndex::EnsureSorted()
 {
-    bool sorted = true;
-    for (size_t i = 1; i < m_seqs.size() && sorted; ++i)
-        sorted = CompareEntries(i - 1, i) < 0;
-    if (sorted)
+    if (IsSorted())
         return;
     // Only when the file's content is not what our own writes make (edited from outside).
     std::vector<size_t> order(m_seqs.size());

@@ -22,8 +22,15 @@ public:
 
     // Loading: entries come in index order (checked afterwards, sorted when they did not).
     void Reserve(int count);
+    // No entries; the order stays.
+    void Clear()
+    {
+        m_seqs.clear();
+        m_keys.clear();
+    }
     void Append(qint64 seq, std::vector<Value>& key);
     void EnsureSorted();
+    bool IsSorted() const;
 
     // The first position in [from, to) whose first count key fields compare >= key, or >.
     int LowerBound(const Value* key, int count, int from, int to) const;

@@ -259,10 +259,10 @@ void TDataset::OpenDataset()
     m_state = dsBrowse;
     m_modified = false;
     ClearRowCache();
-    const int count = CursorRowCount();
+    const bool any = CursorHasRows();
     m_bof = true;
-    m_eof = count == 0;
-    const std::exception_ptr calcError = LoadRow(count > 0 ? 0 : -1);
+    m_eof = !any;
+    const std::exception_ptr calcError = LoadRow(any ? 0 : -1);
     Notify(Notice::ActiveChanged);
     Rethrow(calcError);
     if (AfterOpen)

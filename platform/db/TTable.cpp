@@ -148,8 +148,20 @@ void TTable::SetIndexName(const QString& indexName)
     ChangeIndex(QString(), indexName);
 }
 
+TTable::ContentStamp TTable::Stamp() const
+{
+    ContentStamp stamp;
+    stamp.view = m_viewChanges;
+    if (m_cursor) {
+        stamp.file = m_cursor->File().DosName();
+        stamp.writes = m_cursor->File().Generation();
+    }
+    return stamp;
+}
+
 void TTable::ChangeIndex(const QString& indexFieldNames, const QString& indexName)
 {
+    ++m_viewChanges;
     EndPendingEdit();
     SyncView();
     ReadIndexDefinitionsIfStale();
@@ -193,6 +205,7 @@ void TTable::SetMasterFields(const QString& fieldNames)
     }
     EndPendingEdit();
     SyncView();
+    ++m_viewChanges;
     const QString previous = m_masterFields;
     m_masterFields = fieldNames;
     ForgetMasterFields();
@@ -279,6 +292,7 @@ void TTable::MasterChanged()
         return;
     }
     EndPendingEdit();
+    ++m_viewChanges;
     // The view is rebuilt from the keys: they must be the file's, as for any other read.
     if (m_cursor->IsStale())
         m_cursor->Reload();
@@ -333,6 +347,7 @@ void TTable::LimitToRange(const QVariantList& startValues, const QVariantList& e
     CheckActive();
     EndPendingEdit();
     SyncView();
+    ++m_viewChanges;
     m_cursor->SetRange(KeyValues(startValues), KeyValues(endValues));
     ViewChanged(0);
 }
@@ -347,6 +362,7 @@ void TTable::RemoveRange()
         return;
     const int row = CurrentRow();
     const qint64 seq = row >= 0 && row < m_cursor->Count() ? m_cursor->SeqAt(row) : -1;
+    ++m_viewChanges;
     m_cursor->ClearRange();
     const int newRow = seq >= 0 ? m_cursor->RowOfSeq(seq) : -1;
     ViewChanged(std::max(newRow, 0));
@@ -449,6 +465,7 @@ int TTable::TransferRecords(TTable& source, TBatchMode mode)
 
 void TTable::CursorOpen()
 {
+    ++m_viewChanges;
     const std::shared_ptr<TableFile> file = TableFile::Open(HostFileName(true), TableFileName());
     FieldDefinitions() = file->FieldDefs();
     BindFields(file->FieldDefs());
@@ -467,12 +484,18 @@ void TTable::CursorOpen()
 
 void TTable::CursorClose() noexcept
 {
+    ++m_viewChanges;
     m_cursor.reset();
 }
 
 int TTable::CursorRowCount()
 {
     return m_cursor ? m_cursor->Count() : 0;
+}
+
+bool TTable::CursorHasRows()
+{
+    return m_cursor && m_cursor->HasRows();
 }
 
 void TTable::CursorReadRow(int row, Record& record)

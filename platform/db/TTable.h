@@ -81,11 +81,23 @@ public:
     // The table file's full DOS name ("C:\VESTRIO\SAMPLE1.DB"), as errors name it.
     QString TableFileName() const;
 
+    // Equal stamps taken at two moments mean the table showed the same records in the same
+    // order in between: no write to its file through any component of the program, no other
+    // view (index, range, master values), no closing or opening.
+    struct ContentStamp {
+        QString file;
+        quint64 view = 0;
+        quint64 writes = 0;
+        friend bool operator==(const ContentStamp&, const ContentStamp&) = default;
+    };
+    ContentStamp Stamp() const;
+
 protected:
     void DatabaseNameChanged() override;
     void CursorOpen() override;
     void CursorClose() noexcept override;
     int CursorRowCount() override;
+    bool CursorHasRows() override;
     void CursorReadRow(int row, Record& record) override;
     void CursorReadForEdit(int row, Record& record) override;
     PostResult CursorPost(const Record& record, bool inserting, int row) override;
@@ -119,6 +131,8 @@ private:
     mutable std::vector<const TField*> m_masterFieldCache;
     mutable const TDataset* m_masterFieldCacheOwner = nullptr;
     std::unique_ptr<TableCursor> m_cursor;
+    // Counts the changes of view, for Stamp().
+    quint64 m_viewChanges = 0;
 };
 
 } // namespace db

@@ -7,6 +7,12 @@
 #include <sqlite3.h>
 
 namespace db {
+namespace {
+
+// A view of at most this many records keeps its rows, read with its keys.
+constexpr int SmallView = 64;
+
+} // namespace
 
 KeyLayout KeyLayout::For(const TIndexDef* index, const TFieldDefs& fileDefs)
 {
@@ -37,7 +43,6 @@ TableCursor::TableCursor(std::shared_ptr<TableFile> file, std::vector<FieldSlot>
             m_fieldOfColumn[size_t(m_fields[i].column)] = int(i);
     }
     Prepare();
-    LoadKeys();
 }
 
 TableCursor::~TableCursor()
@@ -58,6 +63,10 @@ bool TableCursor::ReadFromWindow(int row)
 {
     if (m_rangeStart)
         return false;
+    // The first row of a view whose keys are not read yet: the statement's first row is it.
+    const bool unreadFirst = !m_loaded && row == 0;
+    if (!unreadFirst)
+        EnsureLoaded();
     const bool continues = m_windowOpen && row == m_windowRow + 1
                            && m_windowGeneration == m_file->Generation()
                            && m_windowEpoch == m_file->ReaderEpoch();
@@ -101,7 +110,7 @@ bool TableCursor::ReadFromWindow(int row)
     }
     // The statement's order is the index's; a row that is not the one the keys expect (a file
     // edited from outside) ends the stepping.
-    if (!m_window->Step() || m_window->ColumnInteger(0) != SeqAt(row)) {
+    if (!m_window->Step() || (!unreadFirst && m_window->ColumnInteger(0) != SeqAt(row))) {
         m_window->Reset();
         m_windowOpen = false;
         return false;
@@ -159,103 +168,257 @@ void TableCursor::Prepare()
     m_delete.emplace(connection, QStringLiteral("DELETE FROM records WHERE _seq = ?1"));
 }
 
-void TableCursor::LoadKeys()
+QString TableCursor::ViewCondition(std::vector<Value>& bound) const
 {
-    m_windowOpen = false;
     const TFieldDefs& defs = m_file->FieldDefs();
-    QStringList keyColumns;
-    QStringList orderTerms;
-    for (size_t f = 0; f < m_layout.columns.size(); ++f) {
-        const QString name = QuotedName(defs.At(m_layout.columns[f]).Name());
-        keyColumns << name;
-        QString term = name;
+    const auto column = [&](size_t f) {
+        QString term = QuotedName(defs.At(m_layout.columns[f]).Name());
         if (m_layout.order[f].caseInsensitive)
             term += QStringLiteral(" COLLATE NOCASE");
-        if (m_layout.order[f].descending)
-            term += QStringLiteral(" DESC");
-        orderTerms << term;
+        return term;
+    };
+    const auto parameter = [&](const Value& value) {
+        bound.push_back(value);
+        return QStringLiteral("?%1").arg(bound.size());
+    };
+    QStringList conditions;
+    const size_t masterCount = m_master ? m_master->size() : 0;
+    for (size_t f = 0; f < masterCount; ++f)
+        conditions << QStringLiteral("%1 IS %2").arg(column(f), parameter((*m_master)[f]));
+    if (m_rangeStart) {
+        // Fields where start and end agree are one value; the first where they differ is a
+        // stretch of values. The keys read are then checked against the whole range, so this
+        // only has to leave out records that lie outside it.
+        const std::vector<Value>& start = *m_rangeStart;
+        const std::vector<Value>& end = *m_rangeEnd;
+        const size_t common = std::min(start.size(), end.size());
+        size_t f = 0;
+        for (; f < common && f < m_layout.columns.size(); ++f) {
+            if (CompareInOrder(start[f], end[f], m_layout.order[f]) != 0)
+                break;
+            if (f >= masterCount)
+                conditions << QStringLiteral("%1 IS %2").arg(column(f), parameter(start[f]));
+        }
+        if (f < m_layout.columns.size() && f >= masterCount && (f < start.size() || f < end.size())) {
+            // In index order: empty first, then by value; descending turns both around.
+            const bool descending = m_layout.order[f].descending;
+            const QString name = column(f);
+            if (f < start.size()) {
+                const Value& low = start[f];
+                if (!descending && !IsNullValue(low))
+                    conditions << QStringLiteral("%1 >= %2").arg(name, parameter(low));
+                else if (descending)
+                    conditions << (IsNullValue(low) ? QStringLiteral("%1 IS NULL").arg(name)
+                                                    : QStringLiteral("(%1 IS NULL OR %1 <= %2)")
+                                                          .arg(name, parameter(low)));
+            }
+            if (f < end.size()) {
+                const Value& high = end[f];
+                if (!descending)
+                    conditions << (IsNullValue(high) ? QStringLiteral("%1 IS NULL").arg(name)
+                                                     : QStringLiteral("(%1 IS NULL OR %1 <= %2)")
+                                                           .arg(name, parameter(high)));
+                else if (!IsNullValue(high))
+                    conditions << QStringLiteral("%1 >= %2").arg(name, parameter(high));
+            }
+        }
     }
-    orderTerms << QStringLiteral("_seq");
-    QString sql = QStringLiteral("SELECT _seq");
-    for (const QString& column : keyColumns)
-        sql += QStringLiteral(", ") + column;
-    sql += QStringLiteral(" FROM records ORDER BY ") + orderTerms.join(u", ");
+    return conditions.join(QStringLiteral(" AND "));
+}
+
+bool TableCursor::InView(const std::vector<Value>& key) const
+{
+    if (m_master) {
+        for (size_t f = 0; f < m_master->size(); ++f) {
+            if (CompareInOrder(key[f], (*m_master)[f], m_layout.order[f]) != 0)
+                return false;
+        }
+    }
+    if (m_rangeStart) {
+        const auto compare = [&](const std::vector<Value>& bound) {
+            for (size_t f = 0; f < bound.size() && f < key.size(); ++f) {
+                if (const int c = CompareInOrder(key[f], bound[f], m_layout.order[f]))
+                    return c;
+            }
+            return 0;
+        };
+        if (compare(*m_rangeStart) < 0 || compare(*m_rangeEnd) > 0)
+            return false;
+    }
+    return true;
+}
+
+void TableCursor::Unload()
+{
+    m_loaded = false;
+    m_keys.Clear();
+    m_rows.clear();
+}
+
+void TableCursor::EnsureLoaded()
+{
+    if (!m_loaded)
+        LoadKeys();
+}
+
+void TableCursor::LoadKeys()
+{
+    const TFieldDefs& defs = m_file->FieldDefs();
+    const size_t keyCount = m_layout.columns.size();
+    // A household's people are read whole, with their keys: the walk that follows a master
+    // reads them next. Other views read their keys from the index alone.
+    const bool withRows = m_master && !m_rangeStart;
+    std::vector<Value> bound;
+    std::optional<SqliteStatement> adHoc;
+    SqliteStatement* statement = nullptr;
+    if (withRows && m_masterKeys) {
+        // The statement of every master view binds the master's values, in order.
+        statement = &*m_masterKeys;
+        bound = *m_master;
+    } else {
+        const QString condition = ViewCondition(bound);
+        QStringList columns{QStringLiteral("_seq")};
+        QStringList orderTerms;
+        for (size_t f = 0; f < keyCount; ++f) {
+            const QString name = QuotedName(defs.At(m_layout.columns[f]).Name());
+            columns << name;
+            QString term = name;
+            if (m_layout.order[f].caseInsensitive)
+                term += QStringLiteral(" COLLATE NOCASE");
+            if (m_layout.order[f].descending)
+                term += QStringLiteral(" DESC");
+            orderTerms << term;
+        }
+        orderTerms << QStringLiteral("_seq");
+        if (withRows) {
+            for (const FieldSlot& slot : m_fields) {
+                if (slot.column >= 0)
+                    columns << QuotedName(defs.At(slot.column).Name());
+            }
+        }
+        QString sql = QStringLiteral("SELECT %1 FROM records").arg(columns.join(u", "));
+        if (!condition.isEmpty())
+            sql += QStringLiteral(" WHERE ") + condition;
+        sql += QStringLiteral(" ORDER BY ") + orderTerms.join(u", ");
+        if (withRows)
+            statement = &m_masterKeys.emplace(m_file->Connection(), sql);
+        else
+            statement = &adHoc.emplace(m_file->Connection(), sql);
+    }
+    StatementReset reset(*statement);
+    for (size_t i = 0; i < bound.size(); ++i)
+        statement->Bind(int(i) + 1, bound[i]);
 
     // The generation before reading: a write that slips in makes the keys stale, not wrong.
     const quint64 generation = m_file->Generation();
     KeyIndex keys(m_layout.order);
-    SqliteStatement statement(m_file->Connection(), sql);
-    std::vector<Value> key(m_layout.columns.size());
-    while (statement.Step()) {
-        for (size_t f = 0; f < key.size(); ++f)
-            key[f] = statement.ColumnValue(int(f) + 1);
-        keys.Append(statement.ColumnInteger(0), key);
+    std::vector<std::vector<Value>> rows;
+    rows.swap(m_rows);
+    rows.clear();
+    bool keepRows = withRows;
+    std::vector<Value> key(keyCount);
+    while (statement->Step()) {
+        for (size_t f = 0; f < keyCount; ++f)
+            key[f] = statement->ColumnValue(int(f) + 1);
+        // The condition may let in more than the range: the keys decide.
+        if (m_rangeStart && !InView(key))
+            continue;
+        if (keepRows) {
+            if (keys.Size() >= SmallView) {
+                keepRows = false;
+                rows.clear();
+            } else {
+                std::vector<Value> values(m_fields.size());
+                FillFrom(*statement, int(keyCount) + 1, values);
+                rows.push_back(std::move(values));
+            }
+        }
+        keys.Append(statement->ColumnInteger(0), key);
     }
-    keys.EnsureSorted();
+    if (!keys.IsSorted()) {
+        // Only a file edited from outside; the rows would not follow the sorting.
+        keys.EnsureSorted();
+        rows.clear();
+    }
     m_keys = std::move(keys);
+    m_rows = std::move(rows);
     m_seenGeneration = generation;
-    ComputeBounds();
+    m_loaded = true;
 }
 
 void TableCursor::Reload()
 {
-    LoadKeys();
-}
-
-void TableCursor::ComputeBounds()
-{
-    int lo = 0;
-    int hi = m_keys.Size();
-    if (m_master) {
-        const int count = int(m_master->size());
-        lo = m_keys.LowerBound(m_master->data(), count, lo, hi);
-        hi = m_keys.UpperBound(m_master->data(), count, lo, hi);
-    }
-    if (m_rangeStart) {
-        lo = std::max(lo, m_keys.LowerBound(m_rangeStart->data(), int(m_rangeStart->size()), 0,
-                                            m_keys.Size()));
-        hi = std::min(hi, m_keys.UpperBound(m_rangeEnd->data(), int(m_rangeEnd->size()), 0,
-                                            m_keys.Size()));
-    }
-    m_lo = lo;
-    m_hi = std::max(lo, hi);
+    Unload();
 }
 
 void TableCursor::SetMasterValues(std::optional<std::vector<Value>> values)
 {
+    if (values == m_master && m_loaded && !IsStale())
+        return;
     m_windowOpen = false;
     m_master = std::move(values);
-    ComputeBounds();
+    Unload();
 }
 
 void TableCursor::SetRange(std::vector<Value> start, std::vector<Value> end)
 {
     m_rangeStart = std::move(start);
     m_rangeEnd = std::move(end);
-    ComputeBounds();
+    Unload();
 }
 
 void TableCursor::ClearRange()
 {
     m_rangeStart.reset();
     m_rangeEnd.reset();
-    ComputeBounds();
+    Unload();
 }
 
 void TableCursor::ChangeLayout(KeyLayout layout, std::optional<std::vector<Value>> master)
 {
     CloseWindow();
+    m_masterKeys.reset();
     m_layout = std::move(layout);
     m_master = std::move(master);
     m_rangeStart.reset();
     m_rangeEnd.reset();
-    LoadKeys();
+    Unload();
 }
 
-int TableCursor::RowOfSeq(qint64 seq) const
+int TableCursor::Count()
 {
-    for (int row = 0; row < Count(); ++row) {
-        if (m_keys.SeqAt(m_lo + row) == seq)
+    EnsureLoaded();
+    return m_keys.Size();
+}
+
+bool TableCursor::HasRows()
+{
+    if (m_loaded)
+        return m_keys.Size() > 0;
+    std::vector<Value> bound;
+    const QString condition = ViewCondition(bound);
+    if (m_rangeStart)
+        return Count() > 0;
+    SqliteStatement first(m_file->Connection(),
+                          QStringLiteral("SELECT 1 FROM records") +
+                              (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition) +
+                              QStringLiteral(" LIMIT 1"));
+    for (size_t i = 0; i < bound.size(); ++i)
+        first.Bind(int(i) + 1, bound[i]);
+    return first.Step();
+}
+
+qint64 TableCursor::SeqAt(int row)
+{
+    EnsureLoaded();
+    return m_keys.SeqAt(row);
+}
+
+int TableCursor::RowOfSeq(qint64 seq)
+{
+    const int count = Count();
+    for (int row = 0; row < count; ++row) {
+        if (m_keys.SeqAt(row) == seq)
             return row;
     }
     return -1;
@@ -263,6 +426,10 @@ int TableCursor::RowOfSeq(qint64 seq) const
 
 void TableCursor::ReadRow(int row, std::vector<Value>& values)
 {
+    if (m_loaded && size_t(row) < m_rows.size() && m_seenGeneration == m_file->Generation()) {
+        values = m_rows[size_t(row)];
+        return;
+    }
     if (ReadFromWindow(row)) {
         FillFrom(*m_window, 1, values);
         return;
@@ -317,8 +484,10 @@ std::vector<Value> TableCursor::KeyOf(const std::vector<Value>& values, int oldP
     return key;
 }
 
+
 int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
 {
+    EnsureLoaded();
     if (IsStale()) {
         const qint64 seq = inserting || row < 0 ? -1 : SeqAt(row);
         LoadKeys();
@@ -358,7 +527,8 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
     m_editSeq = -1;
     m_editStored.clear();
     m_file->Changed();
-    const int oldPosition = inserting ? -1 : m_lo + row;
+    m_rows.clear();
+    const int oldPosition = inserting ? -1 : row;
     std::vector<Value> key = KeyOf(values, oldPosition);
     int position = oldPosition;
     // Most saves leave the key as it was: the record keeps its place.
@@ -368,11 +538,11 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
     } else {
         if (oldPosition >= 0)
             m_keys.Erase(oldPosition);
-        position = m_keys.Insert(seq, std::move(key));
+        // A key that leaves the view takes the record out of it.
+        position = InView(key) ? m_keys.Insert(seq, std::move(key)) : -1;
     }
     m_seenGeneration = m_file->Generation();
-    ComputeBounds();
-    return position >= m_lo && position < m_hi ? position - m_lo : -1;
+    return position;
 }
 
 int TableCursor::Delete(int row)
@@ -381,6 +551,7 @@ int TableCursor::Delete(int row)
     // write through another dataset the same row may hold another record.
     const qint64 seq = SeqAt(row);
     const bool stale = IsStale();
+    m_rows.clear();
     const std::vector<Value> key = stale ? KeyOf(row) : std::vector<Value>();
     m_file->ResetReaders();
     {
@@ -393,9 +564,8 @@ int TableCursor::Delete(int row)
     }
     m_file->Changed();
     if (!stale) {
-        m_keys.Erase(m_lo + row);
+        m_keys.Erase(row);
         m_seenGeneration = m_file->Generation();
-        ComputeBounds();
         return row;
     }
     LoadKeys();
@@ -410,18 +580,20 @@ std::vector<Value> TableCursor::KeyOf(int row) const
 {
     std::vector<Value> key(m_layout.columns.size());
     for (size_t f = 0; f < key.size(); ++f)
-        key[f] = m_keys.KeyAt(m_lo + row, int(f));
+        key[f] = m_keys.KeyAt(row, int(f));
     return key;
 }
 
-int TableCursor::LowerBoundRow(const std::vector<Value>& key) const
+int TableCursor::LowerBoundRow(const std::vector<Value>& key)
 {
-    return m_keys.LowerBound(key.data(), int(key.size()), m_lo, m_hi) - m_lo;
+    EnsureLoaded();
+    return m_keys.LowerBound(key.data(), int(key.size()), 0, m_keys.Size());
 }
 
-int TableCursor::CompareRow(int row, const std::vector<Value>& key) const
+int TableCursor::CompareRow(int row, const std::vector<Value>& key)
 {
-    return m_keys.CompareAt(m_lo + row, key.data(), int(key.size()));
+    EnsureLoaded();
+    return m_keys.CompareAt(row, key.data(), int(key.size()));
 }
 
 } // namespace db

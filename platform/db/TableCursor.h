@@ -1,7 +1,9 @@
 #pragma once
-// What an open TTable holds: the shared file, its prepared statements, the keys of every record
-// in the current index's order, and the view (the stretch of keys that the master values and
-// the range leave). Rows are numbered within the view.
+// What an open TTable holds: the shared file, its prepared statements, and the keys of the
+// records of its view (those that the master values and the range leave) in the current
+// index's order, read through the file's SQLite index for that order only when a row number
+// is needed. A view of a few records (a household's people) keeps their rows too, read by the
+// same statement. Rows are numbered within the view.
 #include "db/KeyIndex.h"
 #include "db/SqliteStatement.h"
 #include "db/TIndexDef.h"
@@ -37,9 +39,10 @@ public:
     TableFile& File() { return *m_file; }
     const KeyLayout& Layout() const { return m_layout; }
 
-    // Reads every record's key again (after a write through another dataset, or on request).
+    // The view's keys are read again when next needed (after a write through another dataset,
+    // or on request).
     void Reload();
-    bool IsStale() const { return m_seenGeneration != m_file->Generation(); }
+    bool IsStale() const { return m_loaded && m_seenGeneration != m_file->Generation(); }
 
     // Master values (stored form) for the first index fields; nullopt: no link.
     const std::optional<std::vector<Value>>& MasterValues() const { return m_master; }
@@ -50,10 +53,12 @@ public:
     // Another index: keys read afresh, the range ends.
     void ChangeLayout(KeyLayout layout, std::optional<std::vector<Value>> master);
 
-    int Count() const { return m_hi - m_lo; }
-    qint64 SeqAt(int row) const { return m_keys.SeqAt(m_lo + row); }
+    int Count();
+    // Whether the view shows any record, without reading its keys when they are not read yet.
+    bool HasRows();
+    qint64 SeqAt(int row);
     // The row of the record with that sequence number; -1 when the view does not show it.
-    int RowOfSeq(qint64 seq) const;
+    int RowOfSeq(qint64 seq);
 
     // Stored fields in field order, as field values; a record that is gone reads empty.
     void ReadRow(int row, std::vector<Value>& values);
@@ -71,12 +76,17 @@ public:
     int Delete(int row);
 
     // The first row whose key compares >= key (count values); Count() when none.
-    int LowerBoundRow(const std::vector<Value>& key) const;
-    int CompareRow(int row, const std::vector<Value>& key) const;
+    int LowerBoundRow(const std::vector<Value>& key);
+    int CompareRow(int row, const std::vector<Value>& key);
 
 private:
-    void ComputeBounds();
+    void EnsureLoaded();
     void LoadKeys();
+    // The view's condition on the index fields, and the values it binds, in SQL.
+    QString ViewCondition(std::vector<Value>& bound) const;
+    // Whether a key lies in the view.
+    bool InView(const std::vector<Value>& key) const;
+    void Unload();
     std::vector<Value> KeyOf(const std::vector<Value>& values, int oldPosition) const;
     // The key of a row of the view, as the keys hold it.
     std::vector<Value> KeyOf(int row) const;
@@ -103,13 +113,16 @@ private:
     int m_windowRow = -1;
     quint64 m_windowGeneration = 0;
     quint64 m_windowEpoch = 0;
+    // The view's keys, once read; a master view's reading statement is kept.
     KeyIndex m_keys;
+    bool m_loaded = false;
+    std::optional<SqliteStatement> m_masterKeys;
+    // The rows of a small view, read with its keys; dropped at any write.
+    std::vector<std::vector<Value>> m_rows;
     quint64 m_seenGeneration = 0;
     std::optional<std::vector<Value>> m_master;
     std::optional<std::vector<Value>> m_rangeStart;
     std::optional<std::vector<Value>> m_rangeEnd;
-    int m_lo = 0;
-    int m_hi = 0;
     // The record being edited as it was read, while the edit lasts.
     qint64 m_editSeq = -1;
     std::vector<Value> m_editStored;

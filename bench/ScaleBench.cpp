@@ -1,0 +1,570 @@
+// The program at the size of a large church: generated churches of 1,000, 10,000 and 100,000
+// households (three people each, the sample's tables), each operation beside its anchor:
+//   startup   the main window made, shown and activated on the church (its first opening of
+//             the tables and its birthday list), against a bare Qt window made and shown
+//   add       one household saved with its numbering, against editing and saving one
+//             household, and against a bare SQLite UPDATE of one row (same pragmas)
+//   page      the change from the Calendar page to the Address Book, against the same change
+//             at 1,000 households
+//   birthdays the month's birthday list, against the same walk written against SQLite (the
+//             households in index order, each household's people by one reused statement)
+//   walk      every household and its people through a master link, every field read, the
+//             tables' opening included, against the same walk against SQLite (opening
+//             included)
+// The table at the end gives the figures and the ratios.
+#include "ScaleChurch.h"
+
+#include "app/Menu.h"
+#include "db/TDataSource.h"
+#include "db/TDateField.h"
+#include "db/TIntegerField.h"
+#include "db/TMemoField.h"
+#include "db/TSmallintField.h"
+#include "db/TStringField.h"
+#include "db/TTable.h"
+#include "os/DosPath.h"
+#include "os/TIniFile.h"
+#include "rtl/DateTime.h"
+#include "support/FixtureChurch.h"
+#include "ui/TApplication.h"
+#include "ui/TCalendar.h"
+#include "ui/TMenuItem.h"
+#include "ui/TTabbedNotebook.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+const int Sizes[] = {1000, 10000, 100000};
+
+QString ChurchDir(int households)
+{
+    return QStringLiteral("C:\\SCALE%1").arg(households);
+}
+
+QString HostFile(int households, const QString& name)
+{
+    return os::HostPathOf(ChurchDir(households) + u'\\' + name);
+}
+
+// ---- SQLite by hand, for the anchors ----------------------------------------------------
+
+struct CloseConnection {
+    void operator()(sqlite3* db) const noexcept { sqlite3_close(db); }
+};
+struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
+};
+using Connection = std::unique_ptr<sqlite3, CloseConnection>;
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+// As the table engine keeps its files.
+Connection OpenAsTheEngine(const QString& hostPath)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(hostPath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=DELETE; "
+                     "PRAGMA synchronous=FULL; PRAGMA cache_size=-8192",
+                 nullptr, nullptr, nullptr);
+    return Connection(db);
+}
+
+Statement Prepare(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        std::fprintf(stderr, "prepare failed: %s\n", sqlite3_errmsg(db));
+    return Statement(statement);
+}
+
+QString Text(sqlite3_stmt* statement, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                             sqlite3_column_bytes(statement, column));
+}
+
+// ---- the program's tables for the walk --------------------------------------------------
+
+struct Households {
+    db::TTable Table;
+    db::TStringField GROUP{Table, "GROUP", 12};
+    db::TStringField LASTNAME{Table, "LAST NAME", 16, db::Required};
+    db::TSmallintField NAMEINDEX{Table, "NAME INDEX"};
+    db::TStringField CITY{Table, "CITY", 16};
+    db::TStringField ADDRESS{Table, "ADDRESS", 32};
+    db::TStringField STATE{Table, "STATE", 2};
+    db::TStringField ZIP{Table, "ZIP", 10};
+    db::TStringField PHONEHome{Table, "PHONE (Home)", 12};
+    db::TDateField ANNIVERSARY{Table, "ANNIVERSARY"};
+    db::TStringField MAILNAME{Table, "MAIL NAME", 32};
+    db::TMemoField Notes{Table, "Notes", 240};
+    db::TDataSource Source{&Table};
+};
+
+struct People {
+    db::TTable Table;
+    db::TStringField LASTNAME{Table, "LAST NAME", 16};
+    db::TSmallintField NAMEINDEX{Table, "NAME INDEX"};
+    db::TStringField FIRSTNAME{Table, "FIRST NAME", 16};
+    db::TSmallintField SORTINDEX{Table, "SORT INDEX"};
+    db::TIntegerField MemberNo{Table, "Member No"};
+    db::TDateField BIRTHDAY{Table, "BIRTHDAY"};
+    db::TStringField GROUP{Table, "GROUP", 12};
+    db::TDateField DATEJOINED{Table, "DATE JOINED"};
+    db::TStringField HOWJOINED{Table, "HOW JOINED", 12};
+};
+
+// Reads every field of the current record; the sum keeps the reads from being dropped.
+qint64 ReadAll(const db::TDataset& dataset)
+{
+    qint64 sum = 0;
+    for (int i = 0; i < dataset.NumberOfFields(); ++i) {
+        const db::TField& field = dataset.FieldAt(i);
+        sum += field.DataType() == db::ftString || field.DataType() == db::ftMemo
+                   ? field.StringValue().size()
+                   : qint64(field.DataType() == db::ftDate ? field.DateTimeValue()
+                                                           : field.IntegerValue());
+    }
+    return sum;
+}
+
+qint64 EngineWalk(int households)
+{
+    Households h;
+    People p;
+    for (db::TTable* table : {&h.Table, &p.Table}) {
+        table->SetDatabaseName(ChurchDir(households));
+        table->SetIndexFieldNames(QStringLiteral("LAST NAME;NAME INDEX"));
+    }
+    h.Table.SetTableName(QStringLiteral("sc1"));
+    p.Table.SetTableName(QStringLiteral("sc2"));
+    p.Table.SetMasterSource(&h.Source);
+    p.Table.SetMasterFields(QStringLiteral("LAST NAME;NAME INDEX"));
+    h.Table.OpenDataset();
+    p.Table.OpenDataset();
+    qint64 sum = 0;
+    for (h.Table.GoToFirst(); !h.Table.AtEnd(); h.Table.GoToNext()) {
+        sum += ReadAll(h.Table);
+        for (p.Table.GoToFirst(); !p.Table.AtEnd(); p.Table.GoToNext())
+            sum += ReadAll(p.Table);
+    }
+    return sum;
+}
+
+qint64 ReadAllColumns(sqlite3_stmt* statement, const std::vector<int>& textColumns, int columns)
+{
+    qint64 sum = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (std::find(textColumns.begin(), textColumns.end(), c) != textColumns.end())
+            sum += Text(statement, c).size();
+        else if (sqlite3_column_type(statement, c) == SQLITE_TEXT) // dates
+            sum += rtl::FromQDate(QDate::fromString(Text(statement, c), Qt::ISODate)) > 0;
+        else
+            sum += sqlite3_column_int64(statement, c);
+    }
+    return sum;
+}
+
+qint64 DirectWalk(int households)
+{
+    const Connection h = OpenAsTheEngine(HostFile(households, QStringLiteral("direct1.DB")));
+    const Connection p = OpenAsTheEngine(HostFile(households, QStringLiteral("direct2.DB")));
+    const Statement rows = Prepare(h.get(),
+        "SELECT \"GROUP\", \"LAST NAME\", \"NAME INDEX\", CITY, ADDRESS, STATE, ZIP, "
+        "\"PHONE (Home)\", ANNIVERSARY, \"MAIL NAME\", Notes FROM records "
+        "ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq");
+    const Statement family = Prepare(p.get(),
+        "SELECT \"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", \"SORT INDEX\", \"Member No\", "
+        "BIRTHDAY, \"GROUP\", \"DATE JOINED\", \"HOW JOINED\" FROM records "
+        "WHERE \"LAST NAME\" IS ?1 AND \"NAME INDEX\" IS ?2 "
+        "ORDER BY \"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", _seq");
+    const std::vector<int> householdTexts{0, 1, 3, 4, 5, 6, 7, 9, 10};
+    const std::vector<int> personTexts{0, 2, 6, 8};
+    qint64 sum = 0;
+    while (sqlite3_step(rows.get()) == SQLITE_ROW) {
+        sum += ReadAllColumns(rows.get(), householdTexts, 11);
+        sqlite3_bind_value(family.get(), 1, sqlite3_column_value(rows.get(), 1));
+        sqlite3_bind_value(family.get(), 2, sqlite3_column_value(rows.get(), 2));
+        while (sqlite3_step(family.get()) == SQLITE_ROW)
+            sum += ReadAllColumns(family.get(), personTexts, 9);
+        sqlite3_reset(family.get());
+    }
+    return sum;
+}
+
+// The month's list written against SQLite: the page's plan, its test of each date, its texts.
+int DirectBirthdays(int households, int month)
+{
+    const Connection h = OpenAsTheEngine(HostFile(households, QStringLiteral("direct1.DB")));
+    const Connection p = OpenAsTheEngine(HostFile(households, QStringLiteral("direct2.DB")));
+    const Statement rows = Prepare(h.get(),
+        "SELECT \"LAST NAME\", \"NAME INDEX\", \"MAIL NAME\", ANNIVERSARY FROM records "
+        "ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq");
+    const Statement family = Prepare(p.get(),
+        "SELECT \"FIRST NAME\", \"LAST NAME\", BIRTHDAY FROM records "
+        "WHERE \"LAST NAME\" IS ?1 AND \"NAME INDEX\" IS ?2 "
+        "ORDER BY \"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", _seq");
+    struct Entry {
+        QString name;
+        QString date;
+        int place;
+    };
+    std::vector<Entry> entries;
+    const auto consider = [&](sqlite3_stmt* s, int dateColumn, QString name) {
+        if (sqlite3_column_type(s, dateColumn) == SQLITE_NULL)
+            return;
+        const QDate date = QDate::fromString(Text(s, dateColumn), Qt::ISODate);
+        if (date.month() == month)
+            entries.push_back({std::move(name), date.toString(QStringLiteral("M/d/yy")), date.day()});
+    };
+    while (sqlite3_step(rows.get()) == SQLITE_ROW) {
+        consider(rows.get(), 3, Text(rows.get(), 2) + u' ' + Text(rows.get(), 0));
+        sqlite3_bind_value(family.get(), 1, sqlite3_column_value(rows.get(), 0));
+        sqlite3_bind_value(family.get(), 2, sqlite3_column_value(rows.get(), 1));
+        while (sqlite3_step(family.get()) == SQLITE_ROW)
+            consider(family.get(), 2, Text(family.get(), 0) + u' ' + Text(family.get(), 1));
+        sqlite3_reset(family.get());
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.place < b.place; });
+    return int(entries.size());
+}
+
+// ---- the churches and the window ---------------------------------------------------------
+
+class Bench {
+public:
+    Bench()
+    {
+        qputenv("VESTRIO_HOME", m_home.path().toLocal8Bit());
+        os::ResetDosWorld();
+        QDir().mkpath(os::HostPathOf(QStringLiteral("C:\\VESTRIO")));
+        testsupport::BuildDateHolder(QStringLiteral("C:\\VESTRIO"));
+        for (const int n : Sizes) {
+            QElapsedTimer timer;
+            timer.start();
+            m_files[n] = bench::BuildScaleChurch(ChurchDir(n), n);
+            // The anchors read copies: the window holds its files locked.
+            for (const char* k : {"1", "2"})
+                QFile::copy(HostFile(n, QStringLiteral("sc%1.DB").arg(k)),
+                            HostFile(n, QStringLiteral("direct%1.DB").arg(k)));
+            std::fprintf(stderr, "church of %d households built in %.1f s\n", n,
+                         double(timer.elapsed()) / 1000);
+        }
+        os::TIniFile winIni(QStringLiteral("WIN.INI"));
+        winIni.WriteString(QStringLiteral("Vestrio"), QStringLiteral("WorkDir"),
+                           QStringLiteral("C:\\VESTRIO"));
+    }
+
+    void UseChurch(int households)
+    {
+        os::TIniFile(QStringLiteral("WIN.INI"))
+            .WriteString(QStringLiteral("Vestrio"), QStringLiteral("LastFile"), m_files[households]);
+    }
+
+    // The window open on that church, made at its first use.
+    TFVestrio& WindowOn(int households)
+    {
+        if (!m_window) {
+            UseChurch(households);
+            m_window = std::make_unique<TFVestrio>();
+            m_window->FormActivate(nullptr);
+            m_open = households;
+        }
+        if (m_open != households) {
+            m_window->OpenChurchFile(m_files[households]);
+            m_open = households;
+        }
+        return *m_window;
+    }
+
+    void CloseWindow() { m_window.reset(); m_open = 0; }
+
+private:
+    QTemporaryDir m_home;
+    std::map<int, QString> m_files;
+    std::unique_ptr<TFVestrio> m_window;
+    int m_open = 0;
+};
+
+std::unique_ptr<Bench>& TheBenchSlot()
+{
+    static std::unique_ptr<Bench> bench;
+    return bench;
+}
+
+Bench& TheBench()
+{
+    std::unique_ptr<Bench>& bench = TheBenchSlot();
+    if (!bench)
+        bench = std::make_unique<Bench>();
+    return *bench;
+}
+
+// Milliseconds per run, by (figure, households).
+std::map<std::pair<std::string, int>, double>& Results()
+{
+    static std::map<std::pair<std::string, int>, double> results;
+    return results;
+}
+
+// Times step() (its own return: seconds) once per iteration.
+void Measure(benchmark::State& state, const std::string& figure,
+             const std::function<double()>& step)
+{
+    double total = 0;
+    for (auto _ : state) {
+        const double seconds = step();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    Results()[{figure, int(state.range(0))}] = total * 1000 / double(state.iterations());
+}
+
+double Seconds(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+void BM_StartUp(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Bench& bench = TheBench();
+    bench.CloseWindow();
+    bench.UseChurch(n);
+    Measure(state, "startup", [] {
+        QElapsedTimer timer;
+        timer.start();
+        auto window = std::make_unique<TFVestrio>();
+        window->ShowForm();
+        window->FormActivate(nullptr);
+        QCoreApplication::processEvents();
+        const double seconds = Seconds(timer);
+        window.reset();
+        return seconds;
+    });
+}
+
+void BM_BareWindow(benchmark::State& state)
+{
+    Measure(state, "bare window", [] {
+        QElapsedTimer timer;
+        timer.start();
+        auto window = std::make_unique<QMainWindow>();
+        window->setCentralWidget(new QLabel(QStringLiteral("Vestrio"), window.get()));
+        window->resize(640, 480);
+        window->show();
+        QCoreApplication::processEvents();
+        const double seconds = Seconds(timer);
+        window.reset();
+        return seconds;
+    });
+}
+
+void BM_AddHousehold(benchmark::State& state)
+{
+    TFVestrio& window = TheBench().WindowOn(int(state.range(0)));
+    window.TabbedNotebook1->SetPageIndex(1);
+    Measure(state, "add", [&] {
+        window.Table1.StartAppend();
+        window.Table1LASTNAME.SetStringValue(bench::ScaleSurname(7));
+        QElapsedTimer timer;
+        timer.start();
+        window.Table1.SaveRecord();
+        const double seconds = Seconds(timer);
+        window.Table1.DeleteCurrentRecord();
+        return seconds;
+    });
+}
+
+void BM_EditHousehold(benchmark::State& state)
+{
+    TFVestrio& window = TheBench().WindowOn(int(state.range(0)));
+    window.TabbedNotebook1->SetPageIndex(1);
+    window.Table1.SeekNearestKey({bench::ScaleSurname(7), 1});
+    int turn = 0;
+    Measure(state, "edit", [&] {
+        QElapsedTimer timer;
+        timer.start();
+        window.Table1.StartEdit();
+        window.Table1CITY.SetStringValue(++turn % 2 ? QStringLiteral("Shelbyville")
+                                                    : QStringLiteral("Springfield"));
+        window.Table1.SaveRecord();
+        return Seconds(timer);
+    });
+}
+
+void BM_BareUpdate(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    TheBench();
+    const Connection db = OpenAsTheEngine(HostFile(n, QStringLiteral("direct1.DB")));
+    const Statement update = Prepare(db.get(), "UPDATE records SET CITY = ?1 WHERE _seq = ?2");
+    int turn = 0;
+    Measure(state, "bare update", [&] {
+        QElapsedTimer timer;
+        timer.start();
+        sqlite3_bind_text(update.get(), 1, ++turn % 2 ? "Shelbyville" : "Springfield", -1, SQLITE_STATIC);
+        sqlite3_bind_int64(update.get(), 2, n / 2);
+        sqlite3_step(update.get());
+        sqlite3_reset(update.get());
+        return Seconds(timer);
+    });
+}
+
+void BM_PageChange(benchmark::State& state)
+{
+    ui::TTabbedNotebook& notebook = *TheBench().WindowOn(int(state.range(0))).TabbedNotebook1;
+    Measure(state, "page", [&] {
+        notebook.SetPageIndex(0);
+        QElapsedTimer timer;
+        timer.start();
+        notebook.SetPageIndex(1);
+        return Seconds(timer);
+    });
+}
+
+void BM_Birthdays(benchmark::State& state)
+{
+    TFVestrio& window = TheBench().WindowOn(int(state.range(0)));
+    window.TabbedNotebook1->SetPageIndex(0);
+    window.MBByDate->SetChecked(false);
+    window.MBByWeek->SetChecked(false);
+    window.MBByMonth->SetChecked(true);
+    Measure(state, "birthdays", [&] {
+        QElapsedTimer timer;
+        timer.start();
+        window.BuildBirthdayList();
+        return Seconds(timer);
+    });
+    state.counters["entries"] = window.ListCount;
+}
+
+void BM_DirectBirthdays(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    TheBench();
+    const int month = QDate::currentDate().month();
+    int entries = 0;
+    Measure(state, "direct birthdays", [&] {
+        QElapsedTimer timer;
+        timer.start();
+        entries = DirectBirthdays(n, month);
+        return Seconds(timer);
+    });
+    state.counters["entries"] = entries;
+}
+
+void BM_Walk(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    TheBench().CloseWindow();
+    Measure(state, "walk", [&] {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(EngineWalk(n));
+        return Seconds(timer);
+    });
+}
+
+void BM_DirectWalk(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    TheBench();
+    Measure(state, "direct walk", [&] {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(DirectWalk(n));
+        return Seconds(timer);
+    });
+}
+
+void Register(const char* name, void (*function)(benchmark::State&), bool perSize = true)
+{
+    for (const int n : Sizes) {
+        if (!perSize && n != Sizes[0])
+            break;
+        // A fixed count: the slow figures at 100,000 households would otherwise run for minutes.
+        benchmark::RegisterBenchmark(name, function)
+            ->Arg(n)
+            ->UseManualTime()
+            ->Iterations(n >= 100000 ? 3 : (n >= 10000 ? 10 : 30))
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+double Figure(const std::string& name, int n)
+{
+    const auto found = Results().find({name, n});
+    return found == Results().end() ? 0 : found->second;
+}
+
+void PrintSummary()
+{
+    std::printf("\n%-32s %12s %12s %12s\n", "operation (ms; ratio to anchor)", "1,000", "10,000",
+                "100,000");
+    const auto row = [](const char* label, const std::string& figure,
+                        const std::function<double(int)>& anchor) {
+        std::printf("%-32s", label);
+        for (const int n : Sizes) {
+            const double value = Figure(figure, n);
+            const double base = anchor ? anchor(n) : 0;
+            if (base > 0)
+                std::printf(" %6.2f (%4.2fx)", value, value / base);
+            else
+                std::printf(" %12.2f", value);
+        }
+        std::printf("\n");
+    };
+    row("start-up", "startup", [](int) { return Figure("bare window", Sizes[0]); });
+    row("  bare Qt window", "bare window", nullptr);
+    row("add a household", "add", [](int n) { return Figure("edit", n); });
+    row("  edit a household", "edit", [](int n) { return Figure("bare update", n); });
+    row("  bare SQLite update", "bare update", nullptr);
+    row("Calendar -> Address Book", "page", [](int) { return Figure("page", Sizes[0]); });
+    row("birthday list of a month", "birthdays", [](int n) { return Figure("direct birthdays", n); });
+    row("  direct SQLite", "direct birthdays", nullptr);
+    row("walk households + people", "walk", [](int n) { return Figure("direct walk", n); });
+    row("  direct SQLite", "direct walk", nullptr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::TApplication app(argc, argv);
+    Register("BareWindow", BM_BareWindow, false);
+    Register("StartUp", BM_StartUp);
+    Register("BareUpdate", BM_BareUpdate);
+    Register("EditHousehold", BM_EditHousehold);
+    Register("AddHousehold", BM_AddHousehold);
+    Register("PageChange", BM_PageChange);
+    Register("Birthdays", BM_Birthdays);
+    Register("DirectBirthdays", BM_DirectBirthdays);
+    Register("Walk", BM_Walk);
+    Register("DirectWalk", BM_DirectWalk);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    PrintSummary();
+    TheBenchSlot().reset();
+    benchmark::Shutdown();
+    return 0;
+}
