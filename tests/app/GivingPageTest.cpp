@@ -449,5 +449,25 @@ TEST_F(GivingPageTest, UnstorableAccountStopsOpenAndNewWithTheChurchStillOpen)
     }
 }
 
+// The look-ups search the accounts, which first stores the account being typed: a number
+// already on file stops the change of page with the error box, and the account stays typed.
+TEST_F(GivingPageTest, AccountThatCannotBeStoredKeepsTheBudgetPageUntilCorrected)
+{
+    Choose(BudgetPage);
+    Window->Table6.StartAppend();
+    Window->Table6Account.SetIntegerValue(200);
+    Window->Table6Description.SetStringValue("Second missions");
+    Dialogs.ExpectErrorBox("Key violation.");
+    Choose(GivingPage);
+    EXPECT_EQ(Window->TabbedNotebook1->PageIndex(), BudgetPage);
+    EXPECT_EQ(Window->Table6.State(), db::dsInsert);
+
+    Window->Table6Account.SetIntegerValue(300);
+    Choose(GivingPage);
+    EXPECT_EQ(Window->TabbedNotebook1->PageIndex(), GivingPage);
+    EXPECT_EQ(testsupport::RecordCountOf(Dir, "church6"), 3);
+    EXPECT_EQ(Gifts().last(), "99 | (not on file) | 300 | Second missions | $5.00 | ");
+}
+
 } // namespace
 } // namespace apptest
