@@ -2,13 +2,16 @@
 // The main window: the tool bar, the menus, the notebook of ten pages, the church file held in
 // the hidden memo DBNames, the church state and the table set. Its design (controls and their
 // settings) is MenuDesign.cpp; each concern's handlers live in a file of their own.
-#include "DeletedHouseholdWatch.h"
+#include "HouseholdKey.h"
 #include "MenuTables.h"
+#include "NotebookPages.h"
 #include "RenamedHouseholdWatch.h"
 #include "ui/TDBNavigator.h"
 #include "ui/TForm.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace db {
 class TDataset;
@@ -229,7 +232,8 @@ public:
     // While the tab set follows the navigator: that change leaves the households where they are.
     bool TabFollowsNavigator = false;
     // The household a navigator Delete took away, so that its people go with it.
-    DeletedHouseholdWatch DeletedHousehold{DataSource1, Table1LASTNAME, Table1NAMEINDEX};
+    std::optional<HouseholdKey> RemovedHousehold;
+    void Table1BeforeDelete(db::TDataset& dataSet);
     // The key an edited household had, so that its people follow a corrected last name.
     RenamedHouseholdWatch RenamedHousehold{DataSource1, Table1LASTNAME, Table1NAMEINDEX};
 

@@ -81,7 +81,7 @@ void TFVestrio::OpenChurchFile(const QString& fileNameIn)
     // Recorded first, so a file that then fails to open is tried again at the next start.
     os::TIniFile(WinIni).WriteString(VestrioSection, QStringLiteral("LastFile"), fileName);
 
-    TabbedNotebook1->SetPageIndex(0);
+    TabbedNotebook1->SetPageIndex(notebook::Calendar);
     CloseChurchTables();
 
     DBNames->Lines().SetText(ReadChurchFile(fileName));
