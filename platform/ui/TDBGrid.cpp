@@ -116,13 +116,22 @@ public:
         m_cache.clear();
         beginResetModel();
         endResetModel();
+        const db::TDataset* dataset = m_grid.m_link->DataSet();
+        m_indicatorRow = dataset ? dataset->CurrentRow() : -1;
     }
     void Changed()
     {
         m_cache.clear();
         if (rowCount() > 0 && columnCount() > 0)
             emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-        emit headerDataChanged(Qt::Vertical, 0, std::max(0, rowCount() - 1));
+        // Only the rows that showed or now show the indicator: the header takes time for every
+        // row it is told about, and a grid of every person is told at each move.
+        const db::TDataset* dataset = m_grid.m_link->DataSet();
+        const int current = dataset ? dataset->CurrentRow() : -1;
+        for (const int row : {m_indicatorRow, current})
+            if (row >= 0 && row < rowCount())
+                emit headerDataChanged(Qt::Vertical, row, row);
+        m_indicatorRow = current;
     }
 
 private:
@@ -147,6 +156,8 @@ private:
 
     TDBGrid& m_grid;
     mutable std::unordered_map<int, QStringList> m_cache;
+    // The row whose header last showed the indicator.
+    int m_indicatorRow = -1;
 };
 
 class DBGridDelegate : public QStyledItemDelegate {

@@ -392,30 +392,50 @@ TEST_F(GivingPageTest, NewWhileAGiftIsBeingEditedStoresItInTheChurchItWasTypedIn
     EXPECT_TRUE(Window->NewChurchPending);
 }
 
-// The accounts' index refuses a second account of one number; the row stays to be corrected.
-TEST_F(GivingPageTest, DuplicateAccountTypedInTheBudgetGridStaysInEditing)
+// The accounts' index refuses a second account of one number, and a second without a number:
+// the error box shows and the row stays in editing to be corrected.
+struct RefusedAccount {
+    const char* name;
+    bool unnumberedOnFile;
+    const char* typed;
+};
+
+class BudgetGridRefusalTest : public GivingPageTest,
+                              public ::testing::WithParamInterface<RefusedAccount> {};
+
+TEST_P(BudgetGridRefusalTest, ShowsKeyViolationAndKeepsTheRowInEditing)
 {
+    const RefusedAccount& c = GetParam();
+    if (c.unnumberedOnFile)
+        testsupport::AppendRecord(Dir, "church6", {{"Description", "Unnumbered"}});
+    const int onFile = testsupport::RecordCountOf(Dir, "church6");
     Choose(BudgetPage);
     ui::TDBGrid& grid = *Window->DBAccountGrid;
     grid.TakeFocus();
-    ViewOf(grid)->setCurrentIndex(ViewOf(grid)->model()->index(1, 0));
+    ViewOf(grid)->setCurrentIndex(ViewOf(grid)->model()->index(0, 0));
     testsupport::PressKey(grid, Qt::Key_Insert);
-    testsupport::TypeText(grid, "100");
+    testsupport::TypeText(grid, QString::fromLatin1(c.typed));
     testsupport::PressKeyInFocus(Qt::Key_Tab);
-    testsupport::TypeText(grid, "Second general");
+    testsupport::TypeText(grid, "Second fund");
     testsupport::PressKeyInFocus(Qt::Key_Return);
     Dialogs.ExpectErrorBox("Key violation.");
-    testsupport::PressKeyInFocus(Qt::Key_Up);
+    testsupport::PressKeyInFocus(Qt::Key_Down);
     ProcessEvents();
     EXPECT_EQ(Window->Table6.State(), db::dsInsert);
-    EXPECT_EQ(Window->Table6Description.StringValue(), "Second general");
-    EXPECT_EQ(testsupport::RecordCountOf(Dir, "church6"), 2);
+    EXPECT_EQ(Window->Table6Description.StringValue(), "Second fund");
+    EXPECT_EQ(testsupport::RecordCountOf(Dir, "church6"), onFile);
 
     // Corrected, it is stored.
     Window->Table6Account.SetIntegerValue(150);
     Window->Table6.SaveRecord();
-    EXPECT_EQ(testsupport::RecordCountOf(Dir, "church6"), 3);
+    EXPECT_EQ(testsupport::RecordCountOf(Dir, "church6"), onFile + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Accounts, BudgetGridRefusalTest,
+    ::testing::Values(RefusedAccount{"NumberOnFile", false, "100"},
+                      RefusedAccount{"SecondWithoutANumber", true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GivingPageTest, AccountEditedInTheBudgetGridIsStored)
 {
@@ -447,6 +467,26 @@ TEST_F(GivingPageTest, UnstorableAccountStopsOpenAndNewWithTheChurchStillOpen)
         EXPECT_EQ(Window->Caption(), "Vestrio - First Church");
         Window->Table6.CancelRecord();
     }
+}
+
+// The look-ups search the accounts, which first stores the account being typed: a number
+// already on file stops the change of page with the error box, and the account stays typed.
+TEST_F(GivingPageTest, AccountThatCannotBeStoredKeepsTheBudgetPageUntilCorrected)
+{
+    Choose(BudgetPage);
+    Window->Table6.StartAppend();
+    Window->Table6Account.SetIntegerValue(200);
+    Window->Table6Description.SetStringValue("Second missions");
+    Dialogs.ExpectErrorBox("Key violation.");
+    Choose(GivingPage);
+    EXPECT_EQ(Window->TabbedNotebook1->PageIndex(), BudgetPage);
+    EXPECT_EQ(Window->Table6.State(), db::dsInsert);
+
+    Window->Table6Account.SetIntegerValue(300);
+    Choose(GivingPage);
+    EXPECT_EQ(Window->TabbedNotebook1->PageIndex(), GivingPage);
+    EXPECT_EQ(testsupport::RecordCountOf(Dir, "church6"), 3);
+    EXPECT_EQ(Gifts().last(), "99 | (not on file) | 300 | Second missions | $5.00 | ");
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <QAbstractItemView>
 #include <QDate>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QToolButton>
 
@@ -320,6 +321,41 @@ TEST_F(DataGridTest, ARecordThatCannotBeStoredKeepsItsRow)
     testsupport::PressKey(*Grid, Qt::Key_Down);
     EXPECT_EQ(House->Table.State(), db::dsEdit);
     EXPECT_EQ(View->currentIndex().row(), House->Table.CurrentRow());
+}
+
+// The row header shows the indicator on the current record: each change tells the header about
+// the row that showed it and the row that shows it now.
+TEST_F(DataGridTest, IndicatorIsRedrawnWhereItWasAndWhereItIs)
+{
+    QSignalSpy spy(View->model(), &QAbstractItemModel::headerDataChanged);
+    const auto told = [&] {
+        QSet<int> rows;
+        for (const QList<QVariant>& signal : spy)
+            if (signal.at(0).value<Qt::Orientation>() == Qt::Vertical)
+                for (int row = signal.at(1).toInt(); row <= signal.at(2).toInt(); ++row)
+                    rows << row;
+        spy.clear();
+        return rows;
+    };
+    const auto indicator = [&](int row) { return View->model()->headerData(row, Qt::Vertical).toString(); };
+
+    House->Table.GoToLast();
+    EXPECT_TRUE(told().contains(QSet<int>{0, 2}));
+    EXPECT_EQ(indicator(0), QString());
+    EXPECT_NE(indicator(2), QString());
+
+    House->Table.StartEdit();
+    EXPECT_TRUE(told().contains(2));
+    EXPECT_EQ(indicator(2), QStringLiteral("I"));
+    House->Table.CancelRecord();
+
+    // A fourth household sorts first; the grid starts afresh, then the move leaves row 0.
+    House->Add(QStringLiteral("Aaron"));
+    ASSERT_EQ(View->model()->rowCount(), 4);
+    const int added = House->Table.CurrentRow();
+    told();
+    House->Table.GoToLast();
+    EXPECT_TRUE(told().contains(QSet<int>{added, 3}));
 }
 
 } // namespace
