@@ -15,10 +15,11 @@ const QImage& ImageOf(const TBitmap& bitmap);
 void SetImage(TBitmap& bitmap, const QImage& image);
 }
 
-// Pictures of our own: the church shown before a church's picture is loaded (312 by 360, 256
-// colours) and small glyphs for buttons.
+// Pictures of our own: the church shown before a church's picture is loaded and the
+// installer's disk (both 312 by 360, 256 colours), and small glyphs for buttons.
 enum class TBuiltInPicture {
     Church,
+    InstallDisk,
     NewChurch,
     OpenChurch,
     SaveChurch,

@@ -223,6 +223,23 @@ void TControl::Repaint()
         m_widget->update();
 }
 
+void TControl::RepaintNow()
+{
+    if (m_widget)
+        m_widget->repaint();
+}
+
+TPoint TControl::ClientPointToScreen(TPoint point) const
+{
+    QWidget* area = m_widget;
+    if (const auto* container = dynamic_cast<const TWinControl*>(this))
+        area = detail::ContainerOf(container);
+    if (!area)
+        return point;
+    const QPoint screen = area->mapToGlobal(QPoint(point.X, point.Y));
+    return TPoint{ screen.x(), screen.y() };
+}
+
 void TControl::BringToFront()
 {
     if (m_widget)

@@ -80,6 +80,10 @@ public:
     void SetName(const QString& name) override;
 
     void Repaint();
+    // Paints the control at once, for code that does not return to the message loop.
+    void RepaintNow();
+    // A point of the control's client area (a form's: below its menu) in screen coordinates.
+    TPoint ClientPointToScreen(TPoint point) const;
     void BringToFront();
 
     // Runs OnClick as program code does (an error goes to the caller).

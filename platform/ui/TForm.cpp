@@ -62,6 +62,19 @@ void TForm::SetClientSize(int width, int height)
     SetBounds(Left(), Top(), width, height + MenuHeight());
 }
 
+void TForm::SetOuterSize(int width, int height)
+{
+    int side = 4;
+    int caption = 19;
+    if (m_borderStyle == bsNone) {
+        side = 0;
+        caption = 0;
+    } else if (m_borderStyle == bsSingle) {
+        side = 1;
+    }
+    SetClientSize(std::max(0, width - 2 * side), std::max(0, height - 2 * side - caption));
+}
+
 void TForm::SetMenu(TMainMenu* menu)
 {
     const int clientHeight = ClientHeight();

@@ -34,6 +34,9 @@ public:
     void SetClientWidth(int width) { SetClientSize(width, ClientHeight()); }
     void SetClientHeight(int height) { SetClientSize(ClientWidth(), height); }
     void SetClientSize(int width, int height);
+    // The size with the window's frame and caption, as the old system drew them (a sizeable
+    // frame of 4 pixels a side and a 19-pixel caption); the client area is what remains.
+    void SetOuterSize(int width, int height);
 
     TPosition Position() const { return m_position; }
     void SetPosition(TPosition position) { m_position = position; }

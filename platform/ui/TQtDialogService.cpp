@@ -17,6 +17,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -31,7 +32,8 @@ namespace ui {
 
 namespace {
 
-// A message box of the old kind: icon, text, a row of buttons. Esc and the close box give
+// A message box of the old kind: icon, text, a row of buttons. Esc presses the box's Cancel
+// button, or its No button when it has no Cancel; closing the box from its system menu gives
 // Cancel, whatever buttons the box has.
 class MessageWindow : public QDialog {
 public:
@@ -71,6 +73,8 @@ public:
             m_first = false;
         }
         connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+        if (result == mrCancel || (result == mrNo && m_escapeResult != mrCancel))
+            m_escapeResult = result;
     }
 
     void PlaceAt(const std::optional<ScreenPosition>& at)
@@ -90,9 +94,20 @@ public:
         return result == QDialog::Rejected ? mrCancel : result;
     }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_escapeResult != mrNone) {
+            done(m_escapeResult);
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+
 private:
     QDialogButtonBox* m_buttons;
     bool m_first = true;
+    int m_escapeResult = mrNone;
 };
 
 QStyle::StandardPixmap IconOf(MessageKind kind)

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
+#include <climits>
 
 namespace ui {
 
@@ -29,6 +30,41 @@ TWinControl::~TWinControl()
 void TWinControl::RemoveControl(TControl* control)
 {
     m_controls.erase(std::remove(m_controls.begin(), m_controls.end(), control), m_controls.end());
+}
+
+void TWinControl::SetTabOrder(int order)
+{
+    m_tabOrder = order;
+    TWinControl* top = this;
+    while (top->Parent())
+        top = top->Parent();
+    top->ChainTabOrder();
+}
+
+// Qt keeps one focus chain a window; it is laid again in the order of the controls' places,
+// each container's children right after it.
+void TWinControl::ChainTabOrder()
+{
+    std::vector<QWidget*> chain;
+    const auto collect = [&chain](const TWinControl& control, const auto& self) -> void {
+        std::vector<TWinControl*> children;
+        for (TControl* child : control.m_controls) {
+            if (auto* win = dynamic_cast<TWinControl*>(child))
+                children.push_back(win);
+        }
+        std::stable_sort(children.begin(), children.end(), [](const TWinControl* a, const TWinControl* b) {
+            const auto key = [](const TWinControl* c) { return c->m_tabOrder < 0 ? INT_MAX : c->m_tabOrder; };
+            return key(a) < key(b);
+        });
+        for (TWinControl* child : children) {
+            if (QWidget* widget = child->Widget(); widget && (widget->focusPolicy() & Qt::TabFocus))
+                chain.push_back(widget);
+            self(*child, self);
+        }
+    };
+    collect(*this, collect);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 bool TWinControl::HasFocus() const

@@ -24,6 +24,11 @@ public:
     int ControlCount() const { return int(m_controls.size()); }
     TControl* Controls(int index) const { return m_controls.at(std::size_t(index)); }
 
+    // The control's place among its siblings when Tab moves the focus (lower first; equal
+    // places keep the order the controls were made in). -1 until set.
+    int TabOrder() const { return m_tabOrder; }
+    void SetTabOrder(int order);
+
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
 
@@ -50,8 +55,11 @@ private:
     void AddControl(TControl* control) { m_controls.push_back(control); }
     void RemoveControl(TControl* control);
 
+    void ChainTabOrder();
+
     std::vector<TControl*> m_controls;
     bool m_aligning = false;
+    int m_tabOrder = -1;
 };
 
 } // namespace ui

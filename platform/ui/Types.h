@@ -48,6 +48,13 @@ inline constexpr int mrIgnore = 5;
 inline constexpr int mrYes = 6;
 inline constexpr int mrNo = 7;
 
+// A point in pixels.
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
 // A rectangle in pixels; Right and Bottom lie just outside it.
 struct TRect {
     int Left = 0;

@@ -70,6 +70,43 @@ QImage Church()
     return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
 }
 
+// A blue diskette with its label and shutter, and a green arrow down into a yellow folder.
+QImage InstallDisk()
+{
+    QImage image(312, 360, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient back(0, 0, 0, 360);
+    back.setColorAt(0, QColor(235, 240, 250));
+    back.setColorAt(1, QColor(180, 195, 225));
+    p.fillRect(0, 0, 312, 360, back);
+    // The diskette, its corner cut.
+    p.setPen(QPen(QColor(20, 30, 70), 3));
+    p.setBrush(QColor(40, 70, 160));
+    p.drawPolygon(QPolygon({ QPoint(46, 20), QPoint(246, 20), QPoint(266, 40), QPoint(266, 190), QPoint(46, 190) }));
+    p.setBrush(QColor(190, 195, 205));
+    p.drawRect(106, 20, 100, 52);
+    p.setBrush(QColor(40, 70, 160));
+    p.drawRect(176, 28, 18, 36);
+    p.setBrush(QColor(250, 250, 245));
+    p.drawRect(76, 100, 160, 84);
+    p.setPen(QPen(QColor(150, 40, 35), 3));
+    for (int y : { 122, 142, 162 })
+        p.drawLine(92, y, 220, y);
+    // The arrow.
+    p.setPen(QPen(QColor(30, 90, 30), 3));
+    p.setBrush(QColor(70, 160, 60));
+    p.drawPolygon(QPolygon({ QPoint(136, 200), QPoint(176, 200), QPoint(176, 244), QPoint(204, 244), QPoint(156, 290),
+                             QPoint(108, 244), QPoint(136, 244) }));
+    // The folder.
+    p.setPen(QPen(QColor(120, 90, 20), 3));
+    p.setBrush(QColor(240, 200, 80));
+    p.drawPolygon(QPolygon({ QPoint(40, 280), QPoint(110, 280), QPoint(125, 295), QPoint(272, 295), QPoint(272, 348),
+                             QPoint(40, 348) }));
+    p.end();
+    return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+}
+
 void Page(QPainter& p, int left, int top, int width, int height)
 {
     p.setPen(Qt::black);
@@ -186,6 +223,7 @@ QImage Glyph(TBuiltInPicture picture)
         p.drawLine(4, 12, 12, 4);
         break;
     case TBuiltInPicture::Church:
+    case TBuiltInPicture::InstallDisk:
         break;
     }
     return image;
@@ -195,7 +233,11 @@ QImage Glyph(TBuiltInPicture picture)
 
 QImage DrawBuiltInPicture(TBuiltInPicture picture)
 {
-    return picture == TBuiltInPicture::Church ? Church() : Glyph(picture);
+    if (picture == TBuiltInPicture::Church)
+        return Church();
+    if (picture == TBuiltInPicture::InstallDisk)
+        return InstallDisk();
+    return Glyph(picture);
 }
 
 } // namespace ui::detail
