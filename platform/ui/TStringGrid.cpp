@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -140,6 +141,18 @@ public:
 class StringGridView : public QTableView {
 public:
     explicit StringGridView(QWidget* parent) : QTableView(parent) {}
+    TStringGrid* Grid = nullptr;
+
+protected:
+    bool viewportEvent(QEvent* event) override
+    {
+        // An owner-drawn cell may paint beyond itself (a picture over the cells below), so a
+        // repaint of some cells is a repaint of all: nothing drawn across cells is lost.
+        if (event->type() == QEvent::Paint && Grid && !Grid->DefaultDrawing()
+            && static_cast<QPaintEvent*>(event)->region() != QRegion(viewport()->rect()))
+            viewport()->update();
+        return QTableView::viewportEvent(event);
+    }
 };
 
 } // namespace detail
@@ -148,6 +161,7 @@ TStringGrid::TStringGrid(TWinControl* parent)
     : TWinControl(parent, new detail::StringGridView(detail::ContainerOf(parent)))
 {
     m_view = static_cast<detail::StringGridView*>(Widget());
+    m_view->Grid = this;
     m_model = new detail::StringGridModel(*this);
     m_model->setParent(m_view);
     m_view->setModel(m_model);
@@ -205,7 +219,10 @@ TStringGrid::TStringGrid(TWinControl* parent)
     SetBounds(0, 0, 320, 120);
 }
 
-TStringGrid::~TStringGrid() = default;
+TStringGrid::~TStringGrid()
+{
+    m_view->Grid = nullptr;
+}
 
 void TStringGrid::CheckIndex(int index) const
 {
