@@ -37,7 +37,7 @@ public:
         Labels << FPrinting->LPage->Caption();
         if (int(Documents().size()) + 1 == CancelInJob)
             // A real click, handled while the job is sent.
-            QTimer::singleShot(0, [] { testsupport::ClickControl(*FPrinting->BitBtn1); });
+            QTimer::singleShot(0, [] { testsupport::ClickThroughWindow(*FPrinting->BitBtn1, QPoint(40, 12)); });
         return RecordingPrinter::StartDocument(title);
     }
 };
