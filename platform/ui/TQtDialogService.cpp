@@ -7,6 +7,7 @@
 #include "ui/TForm.h"
 #include "ui/TPrinter.h"
 #include "ui/Types.h"
+#include "ui/detail/FontChooser.h"
 #include "ui/detail/QtConversions.h"
 
 #include <QApplication>
@@ -257,28 +258,7 @@ bool TQtDialogService::PrintDialog(PrintDialogRequest& request)
 
 bool TQtDialogService::ChooseFont(TFont& font, const FontDialogRequest& request)
 {
-    QFontDialog dialog(detail::QtFont(font), QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    const QFont chosen = dialog.selectedFont();
-    const QFontInfo info(chosen);
-    font.SetName(chosen.family());
-    if (chosen.pixelSize() > 0)
-        font.SetHeight(chosen.pixelSize());
-    else
-        font.SetHeight(int(std::lround(chosen.pointSizeF() * Application().Screen().PixelsPerInch() / 72.0)));
-    TFontStyles style;
-    if (chosen.bold())
-        style |= fsBold;
-    if (chosen.italic())
-        style |= fsItalic;
-    if (request.Effects && chosen.underline())
-        style |= fsUnderline;
-    if (request.Effects && chosen.strikeOut())
-        style |= fsStrikeOut;
-    font.SetStyle(style);
-    font.SetPitch(info.fixedPitch() ? fpFixed : fpVariable);
-    return true;
+    return detail::RunFontChooser(font, request);
 }
 
 } // namespace ui
