@@ -8,6 +8,7 @@
 #include "ui/TPrinter.h"
 #include "ui/Types.h"
 #include "ui/detail/FontChooser.h"
+#include "ui/detail/PrinterDialogs.h"
 #include "ui/detail/QtConversions.h"
 
 #include <QApplication>
@@ -236,24 +237,13 @@ int TQtDialogService::RunModalForm(TForm& form)
 
 bool TQtDialogService::PrinterSetup()
 {
-    QPrintDialog dialog(&QtPrinterOf(Application().Printer()), QApplication::activeWindow());
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-    return dialog.exec() == QDialog::Accepted;
+    return detail::RunPrinterSetup(QtPrinterOf(Application().Printer()));
 }
 
 bool TQtDialogService::PrintDialog(PrintDialogRequest& request)
 {
-    QPrinter& printer = QtPrinterOf(Application().Printer());
-    printer.setCopyCount(std::max(1, request.Copies));
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    // The program prints each copy itself.
-    request.Copies = printer.copyCount();
-    printer.setCopyCount(1);
-    return true;
+    TPrinter& printer = Application().Printer();
+    return detail::RunPrintDialog(QtPrinterOf(printer), request, printer.JobInProgress());
 }
 
 bool TQtDialogService::ChooseFont(TFont& font, const FontDialogRequest& request)
