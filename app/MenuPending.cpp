@@ -3,8 +3,6 @@
 #include "Menu.h"
 
 void TFVestrio::PReturnAddrClick(ui::TObject*) {}
-void TFVestrio::MMailingLabelsClick(ui::TObject*) {}
-void TFVestrio::MPhoneListClick(ui::TObject*) {}
 void TFVestrio::SBDialClick(ui::TObject*) {}
 
 void TFVestrio::Table4NewRecord(db::TDataset&) {}

@@ -59,6 +59,18 @@ TFFilters::TFFilters()
     // No help topic: pressing it does nothing.
     HelpBtn = MakeButton(this, "HelpBtn", 72, "&Help", ui::mrNone);
     SetActiveControl(OKBtn);
+
+    SGInclude->OnClick = [this](ui::TObject* sender) { SGIncludeClick(sender); };
+}
+
+void TFFilters::SGIncludeClick(ui::TObject* sender)
+{
+    Q_UNUSED(sender);
+    if (SGInclude->CurrentColumn() != 1)
+        return;
+    const int row = SGInclude->CurrentRow();
+    const bool marked = SGInclude->CellText(1, row) == QLatin1String("X");
+    SGInclude->SetCellText(1, row, marked ? QStringLiteral(" ") : QStringLiteral("X"));
 }
 
 TFFilters::~TFFilters()

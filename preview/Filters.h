@@ -4,6 +4,7 @@
 #include "ui/TForm.h"
 
 namespace ui {
+class TObject;
 class TBevel;
 class TButton;
 class TLabel;
@@ -21,6 +22,9 @@ public:
     ui::TButton* OKBtn = nullptr;
     ui::TButton* CancelBtn = nullptr;
     ui::TButton* HelpBtn = nullptr;
+
+    // A click or key that reaches a mark toggles it between "X" and " ".
+    void SGIncludeClick(ui::TObject* sender);
 };
 
 // The filters dialog, made at start-up.

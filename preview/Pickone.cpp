@@ -48,6 +48,22 @@ TFPickOne::TFPickOne()
 
     SetTag(-1);
     SetActiveControl(OKBtn);
+
+    OKBtn->OnClick = [this](ui::TObject* sender) { OKBtnClick(sender); };
+    ListBox->OnDblClick = [this](ui::TObject* sender) { ListBoxDblClick(sender); };
+}
+
+void TFPickOne::OKBtnClick(ui::TObject* sender)
+{
+    Q_UNUSED(sender);
+    SetTag(ListBox->SelectedIndex());
+}
+
+void TFPickOne::ListBoxDblClick(ui::TObject* sender)
+{
+    Q_UNUSED(sender);
+    SetTag(ListBox->SelectedIndex());
+    SetModalResult(ui::mrOk);
 }
 
 TFPickOne::~TFPickOne()

@@ -4,6 +4,7 @@
 #include "ui/TForm.h"
 
 namespace ui {
+class TObject;
 class TBevel;
 class TButton;
 class TLabel;
@@ -20,6 +21,10 @@ public:
     ui::TButton* OKBtn = nullptr;
     ui::TButton* CancelBtn = nullptr;
     ui::TListBox* ListBox = nullptr;
+
+    // Both keep the selected index (-1 for none) in Tag; a double-click also closes with OK.
+    void OKBtnClick(ui::TObject* sender);
+    void ListBoxDblClick(ui::TObject* sender);
 };
 
 // The pick-one dialog, made at start-up.

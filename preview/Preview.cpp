@@ -125,6 +125,16 @@ TFPreview::TFPreview()
     FontDialog->SetLimitSize(false);
 
     SetActiveControl(StringGrid);
+
+    OnActivate = [this](ui::TObject* sender) { FormActivate(sender); };
+    BExpand->OnClick = [this](ui::TObject* sender) { BExpandClick(sender); };
+    BHeader->OnClick = [this](ui::TObject* sender) { BHeaderClick(sender); };
+    BFilter->OnClick = [this](ui::TObject* sender) { BFilterClick(sender); };
+    BFormat->OnClick = [this](ui::TObject* sender) { BFormatClick(sender); };
+    BPrint->OnClick = [this](ui::TObject* sender) { BPrintClick(sender); };
+    StringGrid->OnDrawCell = [this](ui::TObject* sender, int col, int row, const ui::TRect& rect,
+                                    ui::TGridDrawState state) { StringGridDrawCell(sender, col, row, rect, state); };
+    StringGrid->OnDblClick = [this](ui::TObject* sender) { StringGridDblClick(sender); };
 }
 
 TFPreview::~TFPreview()

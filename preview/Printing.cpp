@@ -1,5 +1,6 @@
 #include "Printing.h"
 
+#include "ui/TApplication.h"
 #include "ui/TBitBtn.h"
 #include "ui/TLabel.h"
 #include "ui/TPanel.h"
@@ -38,6 +39,18 @@ TFPrinting::TFPrinting()
     BitBtn1->SetKind(ui::bkCancel);
     BitBtn1->SetBounds(96, 56, 81, 25);
     SetActiveControl(BitBtn1);
+
+    BitBtn1->OnClick = [this](ui::TObject* sender) { BitBtn1Click(sender); };
+}
+
+void TFPrinting::BitBtn1Click(ui::TObject* sender)
+{
+    Q_UNUSED(sender);
+    ui::TPrinter& printer = ui::Printer();
+    if (printer.JobInProgress())
+        printer.AbortJob();
+    HideForm();
+    CloseForm();
 }
 
 TFPrinting::~TFPrinting()

@@ -4,6 +4,7 @@
 #include "ui/TForm.h"
 
 namespace ui {
+class TObject;
 class TBitBtn;
 class TLabel;
 class TPanel;
@@ -17,6 +18,9 @@ public:
     ui::TPanel* Panel1 = nullptr;
     ui::TLabel* LPage = nullptr;
     ui::TBitBtn* BitBtn1 = nullptr;
+
+    // Cancel: the job in progress is thrown away and the window hides, so no further copy starts.
+    void BitBtn1Click(ui::TObject* sender);
 };
 
 // The printing window, made at start-up.

@@ -1,4 +1,5 @@
 // Execute of the printer set-up, print and font dialogs: each a question to the dialog service.
+#include "rtl/Exceptions.h"
 #include "ui/TApplication.h"
 #include "ui/TDialogService.h"
 #include "ui/TFontDialog.h"
@@ -18,6 +19,9 @@ bool TPrintDialog::Execute()
     request.Copies = m_copies;
     if (!Application().Dialogs().PrintDialog(request))
         return false;
+    // The printer cannot change while one of its jobs goes on.
+    if (Application().Printer().JobInProgress())
+        throw rtl::EPrinterError(QStringLiteral("Printing in progress"));
     m_copies = request.Copies;
     return true;
 }

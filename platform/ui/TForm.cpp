@@ -190,6 +190,7 @@ void TForm::ShowForm()
     if (!window.isVisible()) {
         m_activatedThisShowing = false;
         Fire(OnShow, this);
+        TieToModalForm();
         PlaceOnScreen();
         window.show();
         PlaceOnScreen();
@@ -206,6 +207,32 @@ void TForm::ShowForm()
     }
     window.raise();
     window.activateWindow();
+}
+
+void TForm::TieToModalForm()
+{
+    // A window shown while a modal one is up belongs to it, as the printing window to the
+    // preview it prints from; otherwise the modal window would keep every click from it.
+    if (m_modal) {
+        m_tiedToModal = false;
+        return;
+    }
+    QWidget& window = Window();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == &window)
+        modal = nullptr;
+    if (!modal && !m_tiedToModal)
+        return;
+    window.winId();
+    if (QWindow* handle = window.windowHandle()) {
+        if (modal) {
+            modal->winId();
+            handle->setTransientParent(modal->windowHandle());
+        } else {
+            handle->setTransientParent(nullptr);
+        }
+    }
+    m_tiedToModal = modal != nullptr;
 }
 
 void TForm::FocusFirstControl()

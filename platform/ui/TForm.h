@@ -103,6 +103,7 @@ private:
     void EnterPressed();
     void EscapePressed();
     void FocusFirstControl();
+    void TieToModalForm();
 
     TMainMenu* m_menu = nullptr;
     TWinControl* m_activeControl = nullptr;
@@ -117,6 +118,7 @@ private:
     bool m_modal = false;
     bool m_activatedThisShowing = false;
     bool m_placing = false;
+    bool m_tiedToModal = false;
     QWidget* m_client = nullptr;
     QEventLoop* m_modalLoop = nullptr;
 };

@@ -7,6 +7,28 @@
 
 namespace ui {
 
+// Qt makes the first entry current when a list without one takes the focus from the keyboard;
+// a list with nothing selected stays so, and no click is reported for it.
+class ListBoxWidget : public QListWidget {
+public:
+    ListBoxWidget(TListBox& box, QWidget* parent) : QListWidget(parent), m_box(box) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const bool hadCurrent = currentIndex().isValid();
+        const bool wasSetting = m_box.m_settingIndex;
+        m_box.m_settingIndex = true;
+        QListWidget::focusInEvent(event);
+        if (!hadCurrent && currentIndex().isValid())
+            selectionModel()->clearCurrentIndex();
+        m_box.m_settingIndex = wasSetting;
+    }
+
+private:
+    TListBox& m_box;
+};
+
 namespace {
 QListWidget* ListOf(QWidget* widget)
 {
@@ -52,7 +74,8 @@ private:
     QListWidget& m_list;
 };
 
-TListBox::TListBox(TWinControl* parent) : TWinControl(parent, new QListWidget(detail::ContainerOf(parent)))
+TListBox::TListBox(TWinControl* parent)
+    : TWinControl(parent, new ListBoxWidget(*this, detail::ContainerOf(parent)))
 {
     QListWidget* list = ListOf(Widget());
     m_items = std::make_unique<ItemStrings>(*this, *list);

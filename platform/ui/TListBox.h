@@ -29,6 +29,7 @@ protected:
 
 private:
     class ItemStrings;
+    friend class ListBoxWidget;
     std::unique_ptr<ItemStrings> m_items;
     int m_itemHeight = 16;
     bool m_sorted = false;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -44,8 +45,18 @@ public:
         }
         return &m_printer;
     }
+    int PageHeight() const override
+    {
+        return m_printer.pageLayout().paintRectPixels(m_printer.resolution()).height();
+    }
+    bool NewPage() override { return m_printer.newPage(); }
     void AbortDocument() override { m_printer.abort(); }
-    void EndDocument(bool) override {}
+    void EndDocument(bool aborted) override
+    {
+        // Qt writes a PDF file even after an abort: a cancelled job leaves nothing behind.
+        if (aborted && m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty())
+            QFile::remove(m_printer.outputFileName());
+    }
 
     QPrinter& Printer() { return m_printer; }
 
@@ -114,7 +125,7 @@ void TPrinter::FinishJob()
     if (!JobInProgress())
         return;
     // Spooling the page: the program's events run now, so Cancel can stop the job.
-    QCoreApplication::processEvents();
+    ProcessPendingEvents();
     if (!m_painter)
         return;
     TPrintDevice& device = Device();
@@ -124,6 +135,27 @@ void TPrinter::FinishJob()
     m_canvas.reset();
     m_painter.reset();
     device.EndDocument(m_aborted);
+}
+
+void TPrinter::NewPage()
+{
+    if (!JobInProgress())
+        throw PrinterError("Printer is not currently printing");
+    ProcessPendingEvents();
+    if (!m_painter || m_aborted)
+        return;
+    if (!Device().NewPage())
+        throw PrinterError("Printer selected is not valid");
+}
+
+int TPrinter::PageHeight() const
+{
+    return Device().PageHeight();
+}
+
+void TPrinter::ProcessPendingEvents()
+{
+    QCoreApplication::processEvents();
 }
 
 void TPrinter::AbortJob()

@@ -1,6 +1,6 @@
 #pragma once
 // The program's one printer object: the printer chosen in the set-up and print dialogs, and the
-// print job with its canvas. Each job is one document of one page. While a job ends, the
+// print job with its canvas. A job is one document of one or more pages. While a job ends, the
 // program's pending events are processed (as the old abort procedure did), so a Cancel button
 // can mark the job aborted; an aborted job is thrown away.
 #include "ui/TCanvas.h"
@@ -33,6 +33,13 @@ public:
     void StartJob();
     // Ends the page and, unless the job was aborted, the document.
     void FinishJob();
+    // Ends the page and starts the next one of the job; the canvas keeps its font and brush.
+    void NewPage();
+    // The height of the printable area of a page, in printer pixels from the canvas's top.
+    int PageHeight() const;
+    // Lets the program's pending events run (Cancel among them), as the printer's abort
+    // procedure did while a job was sent.
+    void ProcessPendingEvents();
     // Marks the job aborted; it is thrown away when it ends.
     void AbortJob();
     bool JobInProgress() const { return m_painter != nullptr; }

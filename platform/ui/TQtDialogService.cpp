@@ -7,6 +7,8 @@
 #include "ui/TForm.h"
 #include "ui/TPrinter.h"
 #include "ui/Types.h"
+#include "ui/detail/FontChooser.h"
+#include "ui/detail/PrinterDialogs.h"
 #include "ui/detail/QtConversions.h"
 
 #include <QApplication>
@@ -250,50 +252,18 @@ int TQtDialogService::RunModalForm(TForm& form)
 
 bool TQtDialogService::PrinterSetup()
 {
-    QPrintDialog dialog(&QtPrinterOf(Application().Printer()), QApplication::activeWindow());
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-    return dialog.exec() == QDialog::Accepted;
+    return detail::RunPrinterSetup(QtPrinterOf(Application().Printer()));
 }
 
 bool TQtDialogService::PrintDialog(PrintDialogRequest& request)
 {
-    QPrinter& printer = QtPrinterOf(Application().Printer());
-    printer.setCopyCount(std::max(1, request.Copies));
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    // The program prints each copy itself.
-    request.Copies = printer.copyCount();
-    printer.setCopyCount(1);
-    return true;
+    TPrinter& printer = Application().Printer();
+    return detail::RunPrintDialog(QtPrinterOf(printer), request, printer.JobInProgress());
 }
 
 bool TQtDialogService::ChooseFont(TFont& font, const FontDialogRequest& request)
 {
-    QFontDialog dialog(detail::QtFont(font), QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    const QFont chosen = dialog.selectedFont();
-    const QFontInfo info(chosen);
-    font.SetName(chosen.family());
-    if (chosen.pixelSize() > 0)
-        font.SetHeight(chosen.pixelSize());
-    else
-        font.SetHeight(int(std::lround(chosen.pointSizeF() * Application().Screen().PixelsPerInch() / 72.0)));
-    TFontStyles style;
-    if (chosen.bold())
-        style |= fsBold;
-    if (chosen.italic())
-        style |= fsItalic;
-    if (request.Effects && chosen.underline())
-        style |= fsUnderline;
-    if (request.Effects && chosen.strikeOut())
-        style |= fsStrikeOut;
-    font.SetStyle(style);
-    font.SetPitch(info.fixedPitch() ? fpFixed : fpVariable);
-    return true;
+    return detail::RunFontChooser(font, request);
 }
 
 } // namespace ui

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -74,6 +75,22 @@ public:
     {
         beginResetModel();
         endResetModel();
+    }
+    // The rows from `first` to `last` of the model are added or taken away while `change` sets
+    // the new count: the view adjusts those rows only.
+    template <class Change>
+    void InsertRows(int first, int last, Change change)
+    {
+        beginInsertRows({}, first, last);
+        change();
+        endInsertRows();
+    }
+    template <class Change>
+    void RemoveRows(int first, int last, Change change)
+    {
+        beginRemoveRows({}, first, last);
+        change();
+        endRemoveRows();
     }
     void CellChanged(int col, int row)
     {
@@ -140,6 +157,18 @@ public:
 class StringGridView : public QTableView {
 public:
     explicit StringGridView(QWidget* parent) : QTableView(parent) {}
+    TStringGrid* Grid = nullptr;
+
+protected:
+    bool viewportEvent(QEvent* event) override
+    {
+        // An owner-drawn cell may paint beyond itself (a picture over the cells below), so a
+        // repaint of some cells is a repaint of all: nothing drawn across cells is lost.
+        if (event->type() == QEvent::Paint && Grid && !Grid->DefaultDrawing()
+            && static_cast<QPaintEvent*>(event)->region() != QRegion(viewport()->rect()))
+            viewport()->update();
+        return QTableView::viewportEvent(event);
+    }
 };
 
 } // namespace detail
@@ -148,6 +177,7 @@ TStringGrid::TStringGrid(TWinControl* parent)
     : TWinControl(parent, new detail::StringGridView(detail::ContainerOf(parent)))
 {
     m_view = static_cast<detail::StringGridView*>(Widget());
+    m_view->Grid = this;
     m_model = new detail::StringGridModel(*this);
     m_model->setParent(m_view);
     m_view->setModel(m_model);
@@ -205,7 +235,10 @@ TStringGrid::TStringGrid(TWinControl* parent)
     SetBounds(0, 0, 320, 120);
 }
 
-TStringGrid::~TStringGrid() = default;
+TStringGrid::~TStringGrid()
+{
+    m_view->Grid = nullptr;
+}
 
 void TStringGrid::CheckIndex(int index) const
 {
@@ -223,10 +256,48 @@ void TStringGrid::SetRowCount(int count)
     count = std::max(1, count);
     if (count == m_rowCount)
         return;
-    m_rowCount = count;
-    if (m_fixedRows >= count)
+    if (m_fixedRows >= count) {
+        m_rowCount = count;
         m_fixedRows = count - 1;
-    Reshape();
+        Reshape();
+        return;
+    }
+    // Growing or shrinking by some rows touches those rows only, so a report that adds its
+    // rows one at a time takes time in proportion to its rows.
+    const int oldRows = m_rowCount - HeaderRows();
+    const int newRows = count - HeaderRows();
+    const auto change = [this, count] {
+        m_rowCount = count;
+        ResizeRowHeights();
+    };
+    if (newRows > oldRows)
+        m_model->InsertRows(oldRows, newRows - 1, change);
+    else
+        m_model->RemoveRows(newRows, oldRows - 1, change);
+    const int row = std::clamp(m_row, m_fixedRows, m_rowCount - 1);
+    ApplyScrollBars();
+    if (row != m_row || newRows < oldRows) {
+        m_row = row;
+        ShowCurrentCell();
+    }
+    m_view->viewport()->update();
+}
+
+void TStringGrid::ResizeRowHeights()
+{
+    const std::size_t count = std::size_t(m_rowCount);
+    for (std::size_t r = count; r < m_rowHeights.size(); ++r)
+        if (m_rowHeights[r] >= 0) {
+            m_ownRowHeightSum -= m_rowHeights[r];
+            --m_ownRowHeightCount;
+        }
+    m_rowHeights.resize(count, -1);
+}
+
+long long TStringGrid::RowsTotalHeight() const
+{
+    const long long defaults = m_rowCount - m_ownRowHeightCount;
+    return defaults * m_defaultRowHeight + m_ownRowHeightSum + (long long)m_rowCount * GridLineWidth();
 }
 
 void TStringGrid::SetColCount(int count)
@@ -270,7 +341,10 @@ void TStringGrid::SetDefaultColWidth(int width)
 void TStringGrid::SetDefaultRowHeight(int height)
 {
     m_defaultRowHeight = std::max(0, height);
-    std::fill(m_rowHeights.begin(), m_rowHeights.end(), -1);
+    if (m_ownRowHeightCount > 0)
+        std::fill(m_rowHeights.begin(), m_rowHeights.end(), -1);
+    m_ownRowHeightCount = 0;
+    m_ownRowHeightSum = 0;
     ApplySizes();
 }
 
@@ -300,7 +374,14 @@ void TStringGrid::SetRowHeight(int row, int height)
 {
     if (row < 0 || row >= m_rowCount)
         throw GridIndexError();
-    m_rowHeights[std::size_t(row)] = std::max(0, height);
+    int& own = m_rowHeights[std::size_t(row)];
+    if (own >= 0) {
+        m_ownRowHeightSum -= own;
+        --m_ownRowHeightCount;
+    }
+    own = std::max(0, height);
+    m_ownRowHeightSum += own;
+    ++m_ownRowHeightCount;
     ApplySizes();
 }
 
@@ -387,7 +468,7 @@ void TStringGrid::SetDefaultDrawing(bool on)
 void TStringGrid::Reshape()
 {
     m_colWidths.resize(std::size_t(m_colCount), -1);
-    m_rowHeights.resize(std::size_t(m_rowCount), -1);
+    ResizeRowHeights();
     m_model->Reset();
     m_view->horizontalHeader()->setVisible(HeaderRows() > 0);
     m_view->verticalHeader()->setVisible(HeaderCols() > 0);
@@ -408,9 +489,10 @@ void TStringGrid::ApplySizes()
     for (int k = 0; k < m_model->columnCount(); ++k)
         if (m_colWidths[std::size_t(k + HeaderCols())] >= 0)
             columns->resizeSection(k, ColumnWidth(k + HeaderCols()) + lw);
-    for (int m = 0; m < m_model->rowCount(); ++m)
-        if (m_rowHeights[std::size_t(m + HeaderRows())] >= 0)
-            rows->resizeSection(m, RowHeight(m + HeaderRows()) + lw);
+    if (m_ownRowHeightCount > 0)
+        for (int m = 0; m < m_model->rowCount(); ++m)
+            if (m_rowHeights[std::size_t(m + HeaderRows())] >= 0)
+                rows->resizeSection(m, RowHeight(m + HeaderRows()) + lw);
     if (HeaderRows() > 0)
         columns->setFixedHeight(RowHeight(0) + lw);
     if (HeaderCols() > 0)
@@ -424,9 +506,7 @@ void TStringGrid::ApplyScrollBars()
     const int lw = GridLineWidth();
     const int frame = m_borderStyle == bsNone ? 0 : m_view->frameWidth();
     const int bar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
-    long long totalHeight = 0;
-    for (int r = 0; r < m_rowCount; ++r)
-        totalHeight += RowHeight(r) + lw;
+    const long long totalHeight = RowsTotalHeight();
     long long totalWidth = 0;
     for (int c = 0; c < m_colCount; ++c)
         totalWidth += ColumnWidth(c) + lw;

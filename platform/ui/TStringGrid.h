@@ -135,6 +135,8 @@ private:
     int HeaderRows() const { return m_fixedRows > 0 ? 1 : 0; }
     int HeaderCols() const { return m_fixedCols > 0 ? 1 : 0; }
     void Reshape();
+    void ResizeRowHeights();
+    long long RowsTotalHeight() const;
     void ApplySizes();
     void ApplyScrollBars();
     void ShowCurrentCell();
@@ -147,6 +149,9 @@ private:
     QHash<quint64, Cell> m_cells;
     std::vector<int> m_colWidths;  // own sizes, -1 = the default
     std::vector<int> m_rowHeights;
+    // The own row heights set, and their sum, so the grid's height is known without a walk.
+    int m_ownRowHeightCount = 0;
+    long long m_ownRowHeightSum = 0;
     int m_rowCount = 5;
     int m_colCount = 5;
     int m_fixedRows = 1;

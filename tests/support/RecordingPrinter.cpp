@@ -20,6 +20,26 @@ QStringList RecordingPrinter::Document::PlacedTexts() const
     return texts;
 }
 
+QStringList RecordingPrinter::Document::PlacedTextsOfPage(int page) const
+{
+    Document part;
+    const std::size_t from = PageStarts.at(std::size_t(page));
+    const std::size_t to = std::size_t(page) + 1 < PageStarts.size() ? PageStarts[std::size_t(page) + 1] : Operations.size();
+    part.Operations.assign(Operations.begin() + std::ptrdiff_t(from), Operations.begin() + std::ptrdiff_t(to));
+    return part.PlacedTexts();
+}
+
+bool RecordingPrinter::NewPage()
+{
+    if (m_failNextPage) {
+        m_failNextPage = false;
+        return false;
+    }
+    if (!m_documents.empty())
+        m_documents.back().PageStarts.push_back(m_documents.back().Operations.size());
+    return true;
+}
+
 std::vector<RecordingPrinter::Document> RecordingPrinter::Printed() const
 {
     std::vector<Document> printed;
@@ -34,7 +54,7 @@ QPaintDevice* RecordingPrinter::StartDocument(const QString& title)
     if (!m_canPrint)
         return nullptr;
     m_page = std::make_unique<QPicture>();
-    m_documents.push_back({ title, {}, false });
+    m_documents.push_back({ title, {}, false, {0} });
     return m_page.get();
 }
 

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace testsupport {
 
@@ -140,6 +141,38 @@ void ClickGridCell(ui::TStringGrid& grid, int col, int row)
     const int headerCols = grid.FixedCols() > 0 ? 1 : 0;
     const QRect cell = view->visualRect(view->model()->index(row - headerRows, col - headerCols));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+namespace {
+// The point in the window of the control's top-level widget, and that window.
+std::pair<QWindow*, QPoint> WindowPoint(QWidget& widget, QPoint at)
+{
+    QWidget* top = widget.window();
+    return { top->windowHandle(), widget.mapTo(top, at) };
+}
+} // namespace
+
+void ClickThroughWindow(ui::TControl& control, QPoint at)
+{
+    const auto [window, point] = WindowPoint(WidgetFor(control), at);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void DoubleClickThroughWindow(ui::TControl& control, QPoint at)
+{
+    const auto [window, point] = WindowPoint(WidgetFor(control), at);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void ClickGridCellThroughWindow(ui::TStringGrid& grid, int col, int row)
+{
+    auto* view = static_cast<QAbstractItemView*>(&WidgetFor(grid));
+    const int headerRows = grid.FixedRows() > 0 ? 1 : 0;
+    const int headerCols = grid.FixedCols() > 0 ? 1 : 0;
+    const QRect cell = view->visualRect(view->model()->index(row - headerRows, col - headerCols));
+    const auto [window, point] = WindowPoint(*view->viewport(), cell.center());
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point);
 }
 
 QImage Snapshot(ui::TControl& control)

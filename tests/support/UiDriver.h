@@ -41,6 +41,11 @@ void ClickTab(ui::TTabSet& tabSet, int index);
 void ChooseComboItem(ui::TComboBox& combo, int index);
 // A click on a grid cell (column, row).
 void ClickGridCell(ui::TStringGrid& grid, int col, int row);
+// The same clicks delivered through the window system, as a person's are: the buttons held
+// are known while a button is down, and a window that a modal one blocks gets nothing.
+void ClickGridCellThroughWindow(ui::TStringGrid& grid, int col, int row);
+void ClickThroughWindow(ui::TControl& control, QPoint at);
+void DoubleClickThroughWindow(ui::TControl& control, QPoint at);
 // The control as it is drawn now.
 QImage Snapshot(ui::TControl& control);
 

@@ -1,0 +1,215 @@
+// The phone list on generated churches of 1,000, 10,000 and 100,000 households:
+//   phone list  TFVestrio::MPhoneListClick with the preview's showing (hold copy and group
+//               filter), the preview closed as soon as it has shown
+//   direct      the same rows read straight from SQLite in index order and formatted into the
+//               same lines, without a window
+// The summary at the end puts the two side by side with their ratio.
+#include "app/Menu.h"
+#include "os/DosPath.h"
+#include "preview/Filters.h"
+#include "preview/Pickone.h"
+#include "preview/Preview.h"
+#include "preview/Printing.h"
+#include "rtl/FormatText.h"
+#include "support/FixtureChurch.h"
+#include "ui/TApplication.h"
+#include "ui/TForm.h"
+#include "ui/TQtDialogService.h"
+#include "ui/TStringGrid.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+const int Sizes[] = {1000, 10000, 100000};
+
+QString ChurchDir(int households)
+{
+    return QStringLiteral("C:\\CHURCH%1").arg(households);
+}
+
+QString HouseholdsFile(int households)
+{
+    return os::HostPathOf(ChurchDir(households) + QStringLiteral("\\church1.DB"));
+}
+
+struct Connection {
+    sqlite3* handle = nullptr;
+    explicit Connection(const QString& path)
+    {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(handle, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA cache_size=-8192", nullptr, nullptr, nullptr);
+    }
+    ~Connection() { sqlite3_close(handle); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+};
+
+struct Statement {
+    sqlite3_stmt* handle = nullptr;
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &handle, nullptr); }
+    ~Statement() { sqlite3_finalize(handle); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+};
+
+void BindText(sqlite3_stmt* statement, int index, const QByteArray& utf8)
+{
+    sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void BuildChurch(int households)
+{
+    const QString dir = ChurchDir(households);
+    QDir().mkpath(os::HostPathOf(dir));
+    testsupport::BuildChurchTable(dir, 1, QStringLiteral("church1"));
+    static const char* const surnames[] = {"Smith", "Johnson", "Williams", "Brown", "Jones", "Miller",
+                                           "Davis", "Garcia", "Wilson", "Taylor", "Moore", "Clark"};
+    static const char* const groups[] = {"Member", "Prospect", "Other"};
+    Connection db(HouseholdsFile(households));
+    sqlite3_exec(db.handle, "BEGIN", nullptr, nullptr, nullptr);
+    {
+        Statement add(db.handle,
+                      "INSERT INTO records (\"GROUP\", \"LAST NAME\", \"NAME INDEX\", \"MAIL NAME\", ADDRESS, "
+                      "\"PHONE (Home)\") VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+        for (int i = 0; i < households; ++i) {
+            BindText(add.handle, 1, groups[i % 3]);
+            BindText(add.handle, 2, surnames[i % 12]);
+            sqlite3_bind_int(add.handle, 3, i / 12 + 1);
+            BindText(add.handle, 4, "Mr. and Mrs. John and Mary");
+            BindText(add.handle, 5, QByteArray::number(i) + " Church Street");
+            BindText(add.handle, 6, "503-555-0100");
+            sqlite3_step(add.handle);
+            sqlite3_reset(add.handle);
+        }
+    }
+    sqlite3_exec(db.handle, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+// Shows a form as a modal showing does (so the preview's showing steps run) and closes it.
+class ClosingDialogs : public ui::TQtDialogService {
+public:
+    int RunModalForm(ui::TForm& form) override
+    {
+        form.BeginModalShowing();
+        QCoreApplication::processEvents();
+        form.SetModalResult(ui::mrCancel);
+        return form.EndModalShowing();
+    }
+};
+
+void BM_PhoneList(benchmark::State& state)
+{
+    const int households = int(state.range(0));
+    db::TTable& table = FVestrio->Table1;
+    table.CloseDataset();
+    table.SetDatabaseName(ChurchDir(households));
+    table.SetTableName(QStringLiteral("church1"));
+    table.OpenDataset();
+    for (auto _ : state)
+        FVestrio->MPhoneListClick(nullptr);
+    state.counters["rows"] = FPreview->StringGrid->RowCount();
+    table.CloseDataset();
+}
+
+void BM_DirectPhoneList(benchmark::State& state)
+{
+    const int households = int(state.range(0));
+    Connection db(HouseholdsFile(households));
+    Statement rows(db.handle,
+                   "SELECT \"LAST NAME\", \"MAIL NAME\", ADDRESS, \"PHONE (Home)\", \"GROUP\" FROM records "
+                   "ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq");
+    const auto text = [&](int column) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows.handle, column)),
+                                 sqlite3_column_bytes(rows.handle, column));
+    };
+    std::vector<QString> lines;
+    std::vector<qint16> groups;
+    for (auto _ : state) {
+        lines.clear();
+        groups.clear();
+        while (sqlite3_step(rows.handle) == SQLITE_ROW) {
+            lines.push_back(rtl::FormatText(QStringLiteral("%-16.16s %-24.24s %-24.24s %-12.12s"),
+                                            {text(0), text(1), text(2), text(3)}));
+            const QString group = text(4);
+            groups.push_back(group == QLatin1String("Prospect") ? 1 : group == QLatin1String("Other") ? 2 : 0);
+        }
+        sqlite3_reset(rows.handle);
+        benchmark::DoNotOptimize(lines.data());
+    }
+    state.counters["rows"] = double(lines.size());
+}
+
+void Households(benchmark::internal::Benchmark* b)
+{
+    for (const int households : Sizes)
+        b->Arg(households);
+}
+
+BENCHMARK(BM_PhoneList)->Apply(Households)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_DirectPhoneList)->Apply(Households)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> milliseconds;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.iterations == 0)
+                continue;
+            std::string name = run.benchmark_name();
+            name = name.substr(0, name.find("/min_time"));
+            milliseconds[name] = run.real_accumulated_time / double(run.iterations) * 1e3;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("VESTRIO_HOME", home.path().toLocal8Bit());
+    os::ResetDosWorld();
+
+    ui::TApplication app(argc, argv);
+    ClosingDialogs dialogs;
+    app.SetDialogs(dialogs);
+    app.InstantiateForm(FVestrio);
+    app.InstantiateForm(FPickOne);
+    app.InstantiateForm(FPreview);
+    app.InstantiateForm(FPrinting);
+    app.InstantiateForm(FFilters);
+    for (const int households : Sizes)
+        BuildChurch(households);
+
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::printf("\n%-12s %16s %12s %8s\n", "households", "phone list (ms)", "direct (ms)", "ratio");
+    for (const int households : Sizes) {
+        const std::string arg = "/" + std::to_string(households);
+        const auto list = reporter.milliseconds.find("BM_PhoneList" + arg);
+        const auto direct = reporter.milliseconds.find("BM_DirectPhoneList" + arg);
+        if (list == reporter.milliseconds.end() || direct == reporter.milliseconds.end())
+            continue;
+        std::printf("%-12d %16.1f %12.1f %8.2f\n", households, list->second, direct->second,
+                    list->second / direct->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
