@@ -160,6 +160,8 @@ void TFVestrio::BuildMissingTable(db::TTable& table, qint16 k, const QString& di
 
 void TFVestrio::CloseChurchTables()
 {
+    // No half-added position is left in the church.
+    EndOrganizationAdding();
     for (int k = 1; k <= MaxTables && k <= std::max<int>(4, TableCount); ++k)
         TableNumber(k).CloseDataset();
 }

@@ -203,6 +203,8 @@ void TFVestrio::CreateNotebook()
     CreateAddressBookPage();
     CreateProspectsPage();
     CreateMembersPage();
+    CreatePositionsPanel();
+    CreateOrganizationsPage();
 
     // Two pages kept for a later version.
     Label44 = new ui::TLabel(TabbedNotebook1->Page(6));

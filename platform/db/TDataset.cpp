@@ -567,6 +567,8 @@ void TDataset::DeleteCurrentRecord()
     if (m_row < 0 || CursorRowCount() == 0)
         throw rtl::EDatabaseError(
             QStringLiteral("Cannot perform this operation on an empty dataset"));
+    if (BeforeDelete)
+        BeforeDelete(*this);
     const bool wasEditing = m_state == dsEdit;
     const int row = CursorDelete(m_row);
     m_state = dsBrowse;

@@ -41,6 +41,9 @@ public:
     TDatasetEvent AfterOpen;
     // Runs after each save, with the saved record current.
     TDatasetEvent AfterPost;
+    // Runs before a stored record is deleted, with it current; a handler that raises stops the
+    // deletion (rtl::EAbort stops it without an error box).
+    TDatasetEvent BeforeDelete;
     // Runs when a new record has been started, before the user types anything; what it sets
     // does not count as a change.
     TDatasetEvent OnNewRecord;
