@@ -71,3 +71,27 @@ int KeyedRecords::DeleteAll()
         m_table.DeleteCurrentRecord();
     return deleted;
 }
+
+int KeyedRecords::Vacate(const QString& firstName)
+{
+    db::TField& lastName = m_table.FieldByName(QStringLiteral("LAST NAME"));
+    db::TField& nameIndex = m_table.FieldByName(QStringLiteral("NAME INDEX"));
+    db::TField& first = m_table.FieldByName(QStringLiteral("FIRST NAME"));
+    int vacated = 0;
+    for (m_table.GoToFirst(); SeekMatch();) {
+        if (!firstName.isNull() && first.StringValue() != firstName) {
+            m_table.GoToNext();
+            if (m_table.AtEnd())
+                break;
+            continue;
+        }
+        // The saved record leaves the range; the next one becomes current.
+        m_table.StartEdit();
+        lastName.SetStringValue(QString());
+        nameIndex.SetIntegerValue(0);
+        first.SetStringValue(QString());
+        m_table.SaveRecord();
+        ++vacated;
+    }
+    return vacated;
+}

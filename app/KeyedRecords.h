@@ -21,6 +21,9 @@ public:
     int MoveTo(const HouseholdKey& to);
     // Returns how many went.
     int DeleteAll();
+    // Positions: every record of the key (and of that first name, when one is given) loses
+    // its holder, so the position shows vacant. Returns how many.
+    int Vacate(const QString& firstName = QString());
 
 private:
     // Makes current the next record of the key from the current one on; false at the end.

@@ -47,6 +47,14 @@ class TTabSet;
 class TTabbedNotebook;
 } // namespace ui
 
+// The Organizations page's controls.
+namespace ui {
+class TBitBtn;
+class TButton;
+class TCustomOutline;
+class TDBLookupCombo;
+} // namespace ui
+
 class TFVestrio : public ui::TForm, public TMenuTables {
 public:
     TFVestrio();
@@ -271,6 +279,60 @@ public:
     void CreateGivingPage();
     void CreateBudgetPage();
     // ---- end of the Giving and Budget pages ----
+
+    // ---- Organizations page: the organization tree; the positions a member holds ----
+    ui::TPanel* PanelOrgLeft = nullptr;
+    ui::TPanel* PanelOrgTop = nullptr;
+    ui::TComboBox* ComboBoxOrg = nullptr;
+    ui::TCustomOutline* Outline1 = nullptr;
+    ui::TPanel* PanelOrgRight = nullptr;
+    ui::TDBEdit* DBEditGroup2 = nullptr;
+    ui::TDBEdit* DBEditTitle2 = nullptr;
+    ui::TDBLookupCombo* DBLookupName = nullptr;
+    ui::TDBEdit* DBEdit2 = nullptr;
+    ui::TDBEdit* DBEdit3 = nullptr;
+    ui::TPanel* PanelOrgBtns = nullptr;
+    ui::TButton* ButtonAdd = nullptr;
+    ui::TButton* ButtonUpdate = nullptr;
+    ui::TButton* ButtonAddChild = nullptr;
+    ui::TButton* ButtonDel = nullptr;
+    ui::TButton* ButtonSave = nullptr;
+    ui::TPanel* PanelOrgAdd = nullptr;
+    ui::TBitBtn* BAddOrgOK = nullptr;
+    ui::TBitBtn* BAddOrgCancel = nullptr;
+    // Members page: the positions of the member chosen.
+    ui::TPanel* PanelPositionsTop = nullptr;
+    ui::TButton* BPositionNew = nullptr;
+    ui::TButton* Button1 = nullptr;
+    ui::TDBGrid* DBGPositions = nullptr;
+    // The page's current item, shared by its commands.
+    int OutlineIndex = 0;
+    // While a position is being added: its item, which OK completes and Cancel takes away.
+    int AddedIndex = 0;
+    // The user chose a holder since the item was shown; Update keeps the stored one otherwise.
+    bool HolderChosen = false;
+
+    void Outline1Click(ui::TObject* sender);
+    void ButtonAddClick(ui::TObject* sender);
+    void ButtonAddChildClick(ui::TObject* sender);
+    void BAddOrgOKClick(ui::TObject* sender);
+    void BAddOrgCancelClick(ui::TObject* sender);
+    void ButtonUpdateClick(ui::TObject* sender);
+    void ButtonDelClick(ui::TObject* sender);
+    void ButtonSaveClick(ui::TObject* sender);
+    void ComboBoxOrgChange(ui::TObject* sender);
+    void DBLookupNameKeyUp(ui::TObject* sender, int& key, int shift);
+    // Ends an addition as Cancel does, when one is going on: before the page, the church or
+    // the selection changes.
+    void EndOrganizationAdding();
+    bool OrganizationAdding() const { return AddedIndex > 0; }
+    // A deletion in the Positions Held grid goes as Remove does.
+    void Table4BeforeDelete(db::TDataset& dataSet);
+    // A person deleted from a family leaves the positions they held vacant.
+    void Table2BeforeDelete(db::TDataset& dataSet);
+    void CreateOrganizationsPage();
+    void CreatePositionsPanel();
+    // ---- end of the Organizations page ----
 
     // Table events of the pages.
     void Table1AfterPost(db::TDataset& dataSet);

@@ -50,6 +50,10 @@ void TFVestrio::DBNavigatorClick(ui::TObject* sender, ui::TNavigateBtn button)
                 KeyedRecords(Table2, *removed).DeleteAll();
                 if (Table2.Active())
                     Table2.Refresh();
+                // Their positions stay in the tree, vacant.
+                KeyedRecords(Table4, *removed).Vacate();
+                if (Table4.Active())
+                    Table4.Refresh();
             }
         }
     }

@@ -176,6 +176,8 @@ void TFVestrio::StorePendingRecords()
 
 void TFVestrio::CloseChurchTables()
 {
+    // No half-added position is left in the church.
+    EndOrganizationAdding();
     StorePendingRecords();
     // The gifts look up accounts and people: they close before the tables they read.
     if (TableCount >= 7)

@@ -204,6 +204,8 @@ void TFVestrio::CreateNotebook()
     CreateMembersPage();
     CreateGivingPage();
     CreateBudgetPage();
+    CreatePositionsPanel();
+    CreateOrganizationsPage();
 
     // Two pages kept for a later version.
     Label44 = new ui::TLabel(TabbedNotebook1->Page(notebook::Events));

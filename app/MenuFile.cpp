@@ -182,6 +182,8 @@ void TFVestrio::MSaveAsClick(ui::TObject* sender)
         return;
 
     SaveBaseName = baseName;
+    // The copy takes no half-added position along.
+    EndOrganizationAdding();
     for (int k = 1; k <= lastTable; ++k) {
         db::TTable& source = TableNumber(k);
         db::TTable& target = TempTableNumber(k);

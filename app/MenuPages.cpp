@@ -28,6 +28,8 @@ void TFVestrio::TabbedNotebook1Change(ui::TObject* sender, int newTab, bool& all
 {
     Q_UNUSED(sender);
     Q_UNUSED(allowChange);
+    // A position being added is taken back before its page goes.
+    EndOrganizationAdding();
 
     for (int i = 0; i < Table2.NumberOfFields(); ++i)
         Table2.FieldAt(i).SetVisible(false);

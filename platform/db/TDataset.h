@@ -42,7 +42,8 @@ public:
     // Runs after each save, with the saved record current.
     TDatasetEvent AfterPost;
     // Runs before a delete with the record it removes current (while editing, as the file
-    // holds it; while inserting, the new record as typed so far). An error keeps the record.
+    // holds it; while inserting, the new record as typed so far). An error keeps the record
+    // (rtl::EAbort stops it without an error box).
     TDatasetEvent BeforeDelete;
     // Runs when a new record has been started, before the user types anything; what it sets
     // does not count as a change.

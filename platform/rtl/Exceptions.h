@@ -33,6 +33,8 @@ VESTRIO_RTL_EXCEPTION(EInvalidGridOperation, Exception)
 VESTRIO_RTL_EXCEPTION(EOutlineError, Exception)
 VESTRIO_RTL_EXCEPTION(EPrinterError, Exception)
 VESTRIO_RTL_EXCEPTION(EIniFileError, Exception)
+// Ends a command quietly: the dispatch point shows no error box for it.
+VESTRIO_RTL_EXCEPTION(EAbort, Exception)
 
 #undef VESTRIO_RTL_EXCEPTION
 

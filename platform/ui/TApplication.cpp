@@ -177,6 +177,8 @@ void ShowCurrentException() noexcept
     try {
         try {
             throw;
+        } catch (const rtl::EAbort&) {
+            // The handler has said what there was to say.
         } catch (const rtl::Exception& error) {
             Application().ShowException(error.Message());
         } catch (const std::exception& error) {

@@ -62,8 +62,17 @@ TDBLookupCombo::~TDBLookupCombo() = default;
 void TDBLookupCombo::SetText(const QString& text)
 {
     m_text = rtl::ShortString(text);
-    if (!DroppedDown())
+    if (!DroppedDown()) {
         ShowTextOnly();
+        return;
+    }
+    // The open list follows the dataset's record, as a choice would show it.
+    db::TDataset* data = m_lookupSource ? m_lookupSource->DataSet() : nullptr;
+    if (data && data->Active()) {
+        m_filling = true;
+        ComboOf(Widget())->setCurrentIndex(data->CurrentRow());
+        m_filling = false;
+    }
 }
 
 void TDBLookupCombo::ShowTextOnly()
