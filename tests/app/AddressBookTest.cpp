@@ -243,8 +243,9 @@ TEST_F(AddressBookTest, PageHoldsItsControlsWithTheirSettings)
         {Window->EditADDRESS, "ADDRESS"},    {Window->EditCITY, "CITY"},
         {Window->EditSTATE, "STATE"},        {Window->EditZIP, "ZIP"},
         {Window->DBGrid1, "Family Members"}, {Window->DBMemo2, "Notes"}};
-    for (const auto& [control, name] : named)
+    for (const auto& [control, name] : named) {
         EXPECT_EQ(control->AccessibleName(), name) << control->Name().toStdString();
+    }
     EXPECT_TRUE(Window->DBComboBox1->AccessibleName().startsWith("GROUP"));
     EXPECT_FALSE(Window->TabSet1->AccessibleName().isEmpty());
 }

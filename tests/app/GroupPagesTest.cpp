@@ -80,8 +80,9 @@ TEST_F(GroupPagesTest, NavigatorsMoveOnlyThroughTheirGroup)
             c.navigator->BtnClick(ui::nbNext);
         }
         EXPECT_EQ(seen, (QStringList{c.households[0], c.households[1], c.households[1]}));
-        for (const ui::TNavigateBtn hidden : {ui::nbInsert, ui::nbDelete, ui::nbEdit})
+        for (const ui::TNavigateBtn hidden : {ui::nbInsert, ui::nbDelete, ui::nbEdit}) {
             EXPECT_FALSE(c.navigator->ButtonVisible(hidden));
+        }
     }
 }
 

@@ -100,8 +100,9 @@ TEST_F(MainWindowTest, NotebookHasTenPagesInTwoRowsOnTheCalendarPage)
     const QStringList captions{"Calendar", "Address Book", "Prospects", "Members", "Organizations",
                                "Sermons",  "Events",       "Attendance", "Giving", "Budget"};
     ASSERT_EQ(notebook.PageCount(), 10);
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(notebook.Page(i)->Caption(), captions[i]);
+    }
     EXPECT_EQ(notebook.TabsPerRow(), 5);
     EXPECT_EQ(notebook.PageIndex(), 0);
     EXPECT_EQ(Window->Label44->Parent(), notebook.Page(6));

@@ -205,8 +205,9 @@ TEST_F(ReportsTest, AReportBuiltAfterAnotherShowsOnlyItsOwnRows)
     Labels();
     const Shown phone = PhoneList();
     ASSERT_EQ(phone.rows.size(), 7);
-    for (const QString& row : phone.rows)
+    for (const QString& row : phone.rows) {
         EXPECT_FALSE(row.contains(u'|')) << row.toStdString();
+    }
     EXPECT_EQ(FPreview->StringGrid->ColCount(), 1);
     const Shown labels = Labels();
     EXPECT_EQ(labels.rows.size(), 12);

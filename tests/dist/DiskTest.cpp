@@ -56,8 +56,9 @@ TEST_F(Disk, FileListNamesExactlyTheFilesOnTheDiskInInstallationOrder)
     EXPECT_EQ(QStringList(names).removeDuplicates(), 0);
 
     const QRegularExpression eightDotThree("^[A-Z0-9_]{1,8}(\\.[A-Z0-9_]{1,3})?$");
-    for (const QString& name : names)
+    for (const QString& name : names) {
         EXPECT_TRUE(eightDotThree.match(name).hasMatch()) << name.toStdString();
+    }
     EXPECT_EQ(names.indexOf(dist::ProgramFileName), QFileInfo::exists(OnDisk(dist::ProgramFileName)) ? 0 : -1)
         << "the program first, once it is built";
     EXPECT_EQ(names.back(), "SAMPLE.VTR") << "the church file last, so a broken-off install is repeated";

@@ -78,8 +78,9 @@ TEST(HelpFile, BrokenFilesAreRefusedWithTheReason)
         {"VESTRIO HELP 1\n@topic 3 A\n\n@topic 3 B\n", "Help file TEST.HLP, line 4: topic 3 is there twice"},
         {"VESTRIO HELP 1\n@topic 3 A\n@topc 4 B\n", "Help file TEST.HLP, line 3: unknown line \"@topc\""},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(LoadError(c.bytes), c.error) << c.bytes.toStdString();
+    }
 }
 
 TEST(HelpFile, OlderFilesInTheWindowsCodePageAreRead)

@@ -136,8 +136,9 @@ TEST(SampleChurch, HouseholdsHoldTwoToFivePeopleNumberedAsTheAddressBookNumbersT
         }
         someStoredOutOfFamilyOrder |= !std::is_sorted(sortIndexes.begin(), sortIndexes.end());
         std::sort(sortIndexes.begin(), sortIndexes.end());
-        for (std::size_t i = 0; i < sortIndexes.size(); ++i)
+        for (std::size_t i = 0; i < sortIndexes.size(); ++i) {
             EXPECT_EQ(sortIndexes[i], static_cast<int>(i) + 1) << household.LastName.toStdString();
+        }
     }
     EXPECT_GE(Church().Households.size(), 36u);
     EXPECT_LE(Church().Households.size(), 44u);
@@ -174,8 +175,9 @@ TEST(SampleChurch, GiftsComeFromKnownGiversToKnownAccountsOnEverySundayOfTheSpan
         EXPECT_EQ(gift.Amount * 100, std::round(gift.Amount * 100)) << "whole cents";
         sundays.insert(gift.Date);
     }
-    for (QDate sunday = SampleFirstSunday; sunday <= SampleLastSunday; sunday = sunday.addDays(7))
+    for (QDate sunday = SampleFirstSunday; sunday <= SampleLastSunday; sunday = sunday.addDays(7)) {
         EXPECT_TRUE(sundays.contains(sunday)) << sunday.toString(Qt::ISODate).toStdString();
+    }
     EXPECT_EQ(SampleFirstSunday.dayOfWeek(), Qt::Sunday);
     EXPECT_EQ(SampleLastSunday.dayOfWeek(), Qt::Sunday);
 }

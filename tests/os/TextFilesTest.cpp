@@ -145,8 +145,9 @@ TEST_F(TextFileTest, BinaryJunkReadsWithoutHarm)
     MemoLines memo;
     memo.ReadFromTextFile("junk.bin");
     EXPECT_FALSE(memo.Text().isEmpty());
-    for (int i = 0; i < memo.StringCount(); ++i)
+    for (int i = 0; i < memo.StringCount(); ++i) {
         EXPECT_LE(memo.StringAt(i).size(), 255);
+    }
 }
 
 TEST_F(TextFileTest, AFileThatCannotBeReadIsCannotOpenFile)

@@ -32,10 +32,12 @@ TEST(FormatText, FlagsWidthAndPrecisionShapeEachField)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        if (QString(c.format).contains("%%"))
+        if (QString(c.format).contains("%%")) {
             EXPECT_EQ(FormatText(c.format, {}), c.expected);
-        else
+        }
+        else {
             EXPECT_EQ(FormatText(c.format, {c.argument}), c.expected);
+        }
     }
 }
 

@@ -176,8 +176,9 @@ TEST_F(ControlsTest, EveryControlHasAnAccessibleName)
     for (ui::TControl* control : controls)
         if (control->Name().isEmpty() && control != grid)
             control->SetName(QStringLiteral("Control%1").arg(++n));
-    for (ui::TControl* control : controls)
+    for (ui::TControl* control : controls) {
         EXPECT_FALSE(ui::detail::WidgetOf(*control)->accessibleName().isEmpty()) << control->Name().toStdString();
+    }
     EXPECT_EQ(ui::detail::WidgetOf(*grid)->accessibleName(), QStringLiteral("Birthdays and anniversaries"));
 }
 
