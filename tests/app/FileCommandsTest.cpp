@@ -17,6 +17,8 @@
 
 #include <QImage>
 
+#include <ostream>
+
 using apptest::MainWindowTest;
 
 namespace {
@@ -284,6 +286,11 @@ struct PendingNewCase {
     int householdsAfter;
 };
 
+void PrintTo(const PendingNewCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class NewWhilePendingTest : public FileCommandsTest,
                             public testing::WithParamInterface<PendingNewCase> {};
 
@@ -385,6 +392,11 @@ struct SavedNamesCase {
     const char* dir;
     const char* base;
 };
+
+void PrintTo(const SavedNamesCase& c, std::ostream* out)
+{
+    *out << c.path;
+}
 
 class SavedTableNamesTest : public FileCommandsTest,
                             public testing::WithParamInterface<SavedNamesCase> {};

@@ -69,7 +69,8 @@ TEST_F(MainWindowScreenshotTest, TheWindowSavedAsAPngShowsThePictureTheReminders
     EXPECT_EQ(QColor(saved.pixel(blank)), palette.color(QPalette::Base));
     // The tool bar between the last speed button and the notice.
     QWidget* toolBar = ui::detail::WidgetOf(*Window->PanelSB);
-    const QPoint bar = InWindow(*Window->PanelSB, QPoint(toolBar->width() / 3, toolBar->height() / 2));
+    const QPoint bar =
+        InWindow(*Window->PanelSB, QPoint(toolBar->width() / 3, toolBar->height() / 2));
     EXPECT_EQ(QColor(saved.pixel(bar)), palette.color(QPalette::Button));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Small churches for tests, built through the table engine: the seven tables of a church with
-// the fields and indexes the program relies on, the date holder table, and church files of a
-// chosen number of lines.
+// the church's standard fields (app/ChurchFields) and the indexes the program relies on, the
+// date holder table, and church files of a chosen number of lines.
 #include <QString>
 #include <QStringList>
 #include <QVariant>

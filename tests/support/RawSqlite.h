@@ -16,8 +16,10 @@ class RawSqlite {
 public:
     explicit RawSqlite(const QString& hostPath, int flags = SQLITE_OPEN_READWRITE)
     {
-        if (sqlite3_open_v2(QFile::encodeName(hostPath).constData(), &m_db, flags, nullptr) != SQLITE_OK)
-            throw std::runtime_error("cannot open " + hostPath.toStdString() + ": " + sqlite3_errmsg(m_db));
+        if (sqlite3_open_v2(QFile::encodeName(hostPath).constData(), &m_db, flags, nullptr)
+            != SQLITE_OK)
+            throw std::runtime_error("cannot open " + hostPath.toStdString() + ": "
+                                     + sqlite3_errmsg(m_db));
     }
     ~RawSqlite() { sqlite3_close(m_db); }
     RawSqlite(const RawSqlite&) = delete;
@@ -27,7 +29,10 @@ public:
     QString ErrorText() const { return QString::fromUtf8(sqlite3_errmsg(m_db)); }
 
     // Statements without results; false when SQLite refuses them (ErrorText says why).
-    bool Exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool Exec(const char* sql)
+    {
+        return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
 
     // As the table engine keeps its files: the lock held while open, a rollback journal, a sync
     // at every commit, an 8 MiB page cache.
@@ -46,8 +51,8 @@ public:
     RawStatement(const RawSqlite& db, const char* sql)
     {
         if (sqlite3_prepare_v2(db.Handle(), sql, -1, &m_statement, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string("cannot prepare ") + sql + ": " +
-                                     sqlite3_errmsg(db.Handle()));
+            throw std::runtime_error(std::string("cannot prepare ") + sql + ": "
+                                     + sqlite3_errmsg(db.Handle()));
     }
     ~RawStatement() { sqlite3_finalize(m_statement); }
     RawStatement(const RawStatement&) = delete;
@@ -66,8 +71,9 @@ public:
     }
     QString Text(int column) const
     {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column)),
-                                 sqlite3_column_bytes(m_statement, column));
+        return QString::fromUtf8(
+            reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column)),
+            sqlite3_column_bytes(m_statement, column));
     }
 
 private:

@@ -11,8 +11,9 @@ TEST(TestProgramFolders, QtSettingsAndCachesLieOutsideTheUsersHome)
     const QString home = QDir::homePath() + u'/';
     const QSettings qtDialogs(QSettings::UserScope, QStringLiteral("QtProject"));
     EXPECT_FALSE(qtDialogs.fileName().startsWith(home)) << qtDialogs.fileName().toStdString();
-    for (const auto location : {QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation,
-                                QStandardPaths::GenericCacheLocation}) {
+    for (const auto location :
+         {QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation,
+          QStandardPaths::GenericCacheLocation}) {
         const QString path = QStandardPaths::writableLocation(location);
         EXPECT_FALSE(path.startsWith(home)) << path.toStdString();
     }
