@@ -1,7 +1,8 @@
 """End-to-end check of the phone list preview and its printing, driven the way a person would.
 
 View > Phone List by Alt+V, P lists every household of the sample church, read back through
-AT-SPI; Filters leaves the prospects out; Esc closes the preview. Printed with 999 copies, a
+AT-SPI; Filters leaves the prospects out; Format offers Heading and Report, Esc there asks
+nothing more; Esc closes the preview; Alt+V, M shows the mailing labels three across. Printed with 999 copies, a
 real click on the printing window's Cancel stops the copies; one copy printed to the PDF printer
 holds the header and every household (read back with pdftotext when poppler-utils is there).
 
@@ -15,7 +16,7 @@ import subprocess
 import time
 
 import vestrio_e2e as e2e
-from vestrio_e2e import click, control, keys, wait_for
+from vestrio_e2e import click, control, keys, showing, wait_for
 
 
 def phone_lines(home, where=""):
@@ -73,8 +74,32 @@ def check(s):
     click(env, control(app, "push button", "OK"))
     without = phone_lines(s.home, "WHERE \"GROUP\" IS NULL OR \"GROUP\" <> 'Prospect'")
     wait_for("the list without prospects", lambda: shown_rows(app) == without)
+    # Format asks which font; Esc there asks nothing more.
+    click(env, control(app, "push button", "Format"))
+    wait_for("the pick-one dialog", lambda: window_ids(s, "Format Options"))
+    listed = wait_for("its list", lambda: e2e.find(app, "list", "Change font for...")
+                      or e2e.find(app, "list", "Choices"))
+    choices = [listed.getChildAtIndex(i).name for i in range(listed.childCount)]
+    if choices != ["Heading", "Report"]:
+        raise e2e.Failure(f"pick-one choices {choices}")
+    keys(env, "Escape")
+    wait_for("the pick-one dialog closed", lambda: not window_ids(s, "Format Options"))
+    time.sleep(0.5)
+    if window_ids(s, "Font"):
+        raise e2e.Failure("the font dialog opened after Cancel")
     keys(env, "Escape")
     wait_for("the preview closed", lambda: e2e.find(app, "table", "Report rows") is None)
+
+    # The mailing labels, three across.
+    click(env, control(app, "check box", "Calendar"))
+    keys(env, "alt+v", "m")
+    first = e2e.query(s.home, "sample1.db", 'SELECT "MAIL NAME", "LAST NAME", ADDRESS FROM records '
+                      'ORDER BY "LAST NAME", "NAME INDEX", _seq LIMIT 2')
+    wait_for("the first labels", lambda: e2e.grid_column(app, "Report rows", 1)[:2] == [
+        f"{first[1][0]} {first[1][1]}", first[1][2]] and e2e.grid_column(app, "Report rows")[:2] == [
+        f"{first[0][0]} {first[0][1]}", first[0][2]])
+    keys(env, "Escape")
+    wait_for("the labels closed", lambda: e2e.find(app, "table", "Report rows") is None)
 
     # The most copies the dialog takes, stopped by a click on the printing window's Cancel.
     open_phone_list(env, app)
