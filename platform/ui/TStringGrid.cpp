@@ -164,11 +164,19 @@ protected:
     {
         // An owner-drawn cell may paint beyond itself (a picture over the cells below), so a
         // repaint of some cells is a repaint of all: nothing drawn across cells is lost.
-        if (event->type() == QEvent::Paint && Grid && !Grid->DefaultDrawing()
-            && static_cast<QPaintEvent*>(event)->region() != QRegion(viewport()->rect()))
-            viewport()->update();
+        if (event->type() == QEvent::Paint && Grid && !Grid->DefaultDrawing()) {
+            if (m_wholeRepaintAsked)
+                m_wholeRepaintAsked = false;
+            else if (!static_cast<QPaintEvent*>(event)->region().contains(viewport()->rect())) {
+                m_wholeRepaintAsked = true;
+                viewport()->update();
+            }
+        }
         return QTableView::viewportEvent(event);
     }
+
+private:
+    bool m_wholeRepaintAsked = false;
 };
 
 } // namespace detail
