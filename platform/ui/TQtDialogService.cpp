@@ -7,6 +7,7 @@
 #include "ui/TForm.h"
 #include "ui/TPrinter.h"
 #include "ui/Types.h"
+#include "ui/detail/FileDialogWindow.h"
 #include "ui/detail/FontChooser.h"
 #include "ui/detail/PrinterDialogs.h"
 #include "ui/detail/QtConversions.h"
@@ -123,44 +124,6 @@ QStyle::StandardPixmap IconOf(MessageKind kind)
     return QStyle::SP_MessageBoxInformation;
 }
 
-// "Vestrio Files|*.vtr|All|*.*" -> "Vestrio Files (*.vtr)", "All (*.*)".
-QStringList NameFilters(const QString& filter)
-{
-    QStringList result;
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        result << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
-    }
-    return result;
-}
-
-QString HostPathOrEmpty(const QString& dosPath)
-{
-    if (dosPath.isEmpty())
-        return {};
-    try {
-        return os::HostPathOf(dosPath);
-    } catch (const rtl::Exception&) {
-        return {};
-    }
-}
-
-QList<QUrl> DriveUrls()
-{
-    QList<QUrl> urls;
-    try {
-        for (const QChar letter : os::MappedDrives()) {
-            const QString host = os::HostPathOf(QString(letter) + QStringLiteral(":\\"));
-            if (!host.isEmpty() && letter != QLatin1Char('Z'))
-                urls << QUrl::fromLocalFile(host);
-        }
-    } catch (const rtl::Exception&) {
-    }
-    return urls;
-}
-
 } // namespace
 
 void TQtDialogService::PlainMessage(const PlainMessageRequest& request)
@@ -212,37 +175,10 @@ void TQtDialogService::ApplicationErrorBox(const QString& text)
 
 std::optional<QString> TQtDialogService::ChooseFile(const FileDialogRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.Title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setSidebarUrls(DriveUrls());
-    dialog.setNameFilters(NameFilters(request.Filter));
-    dialog.setDefaultSuffix(request.DefaultExt);
-    if (request.Save) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.Options.testFlag(ofOverwritePrompt));
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(request.Options.testFlag(ofFileMustExist) ? QFileDialog::ExistingFile
-                                                                     : QFileDialog::AnyFile);
-    }
-    QString directory = HostPathOrEmpty(request.InitialDir);
-    const bool isPattern = request.FileName.contains(QLatin1Char('*')) || request.FileName.contains(QLatin1Char('?'));
-    if (!request.FileName.isEmpty() && !isPattern) {
-        const QString host = HostPathOrEmpty(request.FileName);
-        if (!host.isEmpty()) {
-            directory = QFileInfo(host).absolutePath();
-            dialog.selectFile(QFileInfo(host).fileName());
-        }
-    }
-    if (!directory.isEmpty() && QDir(directory).exists())
-        dialog.setDirectory(directory);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    detail::FileDialogWindow dialog(QApplication::activeWindow(), request, *this);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const QString dosPath = os::DosPathOf(dialog.selectedFiles().constFirst());
-    if (dosPath.isEmpty())
-        return std::nullopt;
-    return dosPath;
+    return dialog.Chosen();
 }
 
 int TQtDialogService::RunModalForm(TForm& form)

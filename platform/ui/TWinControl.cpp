@@ -3,6 +3,7 @@
 #include "rtl/Exceptions.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
@@ -144,6 +145,11 @@ bool TWinControl::WidgetEvent(QEvent* event)
             Fire(OnEnter, this);
         });
     } else if (event->type() == QEvent::FocusOut) {
+        // The focus leaves the control only for another control: a window or menu that opens
+        // over it (an error box about its own value among them) takes no value from it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
         RunFromQt([this] {
             FocusLeft();
             Fire(OnExit, this);

@@ -679,3 +679,36 @@ TEST_F(FileCommandsTest, SaveAsStoresAPendingRemindersRecordThatIsStillUnchanged
     SaveAs("C:\\DATA\\NEWCH.VTR");
     EXPECT_EQ(ContentsOf("C:\\DATA", "NEWCH3"), QStringList({"Date=|Reminders="}));
 }
+
+TEST_F(FileCommandsTest, SaveAsTypedInAnotherCaseAsksBeforeReplacingTheChurchFile)
+{
+    testsupport::WriteChurchFile("C:\\DATA\\GRACE.VTR", testsupport::ChurchLines("grace", "Grace Chapel"));
+    Start();
+    New();
+    AddScratchHousehold("Mine");
+    Dialogs.ExpectSaveFileTyped(SaveTitle, "grace", "C:\\DATA")
+        .ExpectMessageDialog("C:\\DATA\\grace.vtr already exists. Replace it?", ui::mrNo);
+    Choose(Window->MSaveAs);
+
+    EXPECT_TRUE(Dialogs.AllAnswered());
+    EXPECT_EQ(testsupport::ReadChurchFile("C:\\DATA\\GRACE.VTR").at(6), "Grace Chapel");
+    EXPECT_FALSE(TablePresent("C:\\DATA", "grace1"));
+    EXPECT_TRUE(Window->NewChurchPending);
+}
+
+TEST_F(FileCommandsTest, ReplacingTablesOfAChurchFileNamesTheChurchFileToo)
+{
+    testsupport::BuildChurchTable("C:\\DATA", 1, "NEWCH1");
+    testsupport::WriteChurchFile("C:\\DATA\\NEWCH.VTR", testsupport::ChurchLines("NEWCH", "Other Church"));
+    Start();
+    New();
+    AddScratchHousehold("Mine");
+    Dialogs.ExpectSaveFileTyped(SaveTitle, "c:\\data\\newch", "C:\\")
+        .ExpectMessageDialog("C:\\data\\newch.vtr already exists. Replace it?", ui::mrYes)
+        .ExpectMessageDialog("C:\\data already holds the church file newch.vtr and the tables newch1, "
+                             "perhaps of another church. Replace them?",
+                             ui::mrNo);
+    Choose(Window->MSaveAs);
+    EXPECT_TRUE(Dialogs.AllAnswered());
+    EXPECT_EQ(testsupport::ReadChurchFile("C:\\DATA\\NEWCH.VTR").at(6), "Other Church");
+}

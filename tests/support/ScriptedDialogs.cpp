@@ -1,5 +1,7 @@
 #include "support/ScriptedDialogs.h"
 
+#include "ui/TypedFileName.h"
+
 #include "ui/TApplication.h"
 #include "ui/TFont.h"
 #include "ui/TForm.h"
@@ -102,6 +104,26 @@ ScriptedDialogs& ScriptedDialogs::ExpectSaveFile(const QString& title, std::opti
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::ExpectOpenFileTyped(const QString& title, const QString& typed,
+                                                      const QString& folder)
+{
+    Answer a{ QuestionKind::OpenFile, title };
+    a.Typed = typed;
+    a.Folder = folder;
+    m_script.push_back(a);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectSaveFileTyped(const QString& title, const QString& typed,
+                                                      const QString& folder)
+{
+    Answer a{ QuestionKind::SaveFile, title };
+    a.Typed = typed;
+    a.Folder = folder;
+    m_script.push_back(a);
+    return *this;
+}
+
 ScriptedDialogs& ScriptedDialogs::ExpectForm(const QString& caption, std::function<int(ui::TForm&)> user)
 {
     Answer a{ QuestionKind::Form, caption };
@@ -188,6 +210,9 @@ std::optional<QString> ScriptedDialogs::ChooseFile(const ui::FileDialogRequest& 
     q.Text = request.Title;
     q.File = request;
     const auto answer = Take(q);
+    if (answer && answer->Typed)
+        return ui::ConfirmTypedFileName(ui::ReadTypedFileName(*answer->Typed, answer->Folder, request), request,
+                                        *this);
     return answer ? answer->Path : std::nullopt;
 }
 

@@ -61,6 +61,11 @@ public:
     // File dialogs by title; the answer is a DOS path, or nothing for Cancel.
     ScriptedDialogs& ExpectOpenFile(const QString& title, std::optional<QString> dosPath);
     ScriptedDialogs& ExpectSaveFile(const QString& title, std::optional<QString> dosPath);
+    // File dialogs by title where a person types a name into the dialog showing `folder` (a DOS
+    // path) and presses Enter: the name is read as the real dialog reads it, and its questions
+    // (a refusal, replacing a file) are asked here in turn. A refused name cancels the dialog.
+    ScriptedDialogs& ExpectOpenFileTyped(const QString& title, const QString& typed, const QString& folder);
+    ScriptedDialogs& ExpectSaveFileTyped(const QString& title, const QString& typed, const QString& folder);
     // A form shown modally, by caption. The form shows (its OnActivate runs) while `user` acts
     // on it; the showing ends with what `user` returns, or the form's ModalResult when that is
     // mrNone, or mrCancel. Without `user` the form closes with `result`.
@@ -97,6 +102,8 @@ private:
         int Result = 0;
         bool Ok = false;
         std::optional<QString> Path;
+        std::optional<QString> Typed;
+        QString Folder;
         std::optional<int> Copies;
         std::function<int(ui::TForm&)> FormUser;
         std::function<bool(ui::TFont&)> FontUser;
