@@ -448,6 +448,8 @@ void BM_Birthdays(benchmark::State& state)
     window.MBByWeek->SetChecked(false);
     window.MBByMonth->SetChecked(true);
     Measure(state, "birthdays", [&] {
+        // Built afresh each time, as after a change of the calendar's date.
+        window.BirthdayListBuiltFrom.reset();
         QElapsedTimer timer;
         timer.start();
         window.BuildBirthdayList();

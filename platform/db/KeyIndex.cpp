@@ -131,6 +131,12 @@ void KeyIndex::ReplaceKey(int position, std::vector<Value> key)
         m_keys[size_t(position) * n + f] = std::move(key[f]);
 }
 
+int KeyIndex::FindSeq(qint64 seq) const
+{
+    const auto found = std::find(m_seqs.begin(), m_seqs.end(), seq);
+    return found == m_seqs.end() ? -1 : int(found - m_seqs.begin());
+}
+
 void KeyIndex::Erase(int position)
 {
     const size_t n = m_order.size();

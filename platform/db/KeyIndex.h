@@ -41,6 +41,8 @@ public:
     // Puts an entry in its place; returns the position.
     int Insert(qint64 seq, std::vector<Value> key);
     void Erase(int position);
+    // The position of the entry of that sequence number; -1 when none.
+    int FindSeq(qint64 seq) const;
     // A key that compares equal to the entry's (it may differ in case) replaces it in place.
     void ReplaceKey(int position, std::vector<Value> key);
 

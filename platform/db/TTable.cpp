@@ -295,7 +295,7 @@ void TTable::MasterChanged()
     ++m_viewChanges;
     // The view is rebuilt from the keys: they must be the file's, as for any other read.
     if (m_cursor->IsStale())
-        m_cursor->Reload();
+        m_cursor->CatchUp();
     m_cursor->SetMasterValues(std::move(values));
     ViewChanged(0);
 }
@@ -541,7 +541,7 @@ bool TTable::CursorSync(int& row, bool force)
         return false;
     const int count = m_cursor->Count();
     const qint64 seq = row >= 0 && row < count ? m_cursor->SeqAt(row) : -1;
-    m_cursor->Reload();
+    m_cursor->CatchUp();
     const int found = seq >= 0 ? m_cursor->RowOfSeq(seq) : -1;
     const int newCount = m_cursor->Count();
     row = found >= 0 ? found : (newCount > 0 ? std::clamp(row, 0, newCount - 1) : -1);

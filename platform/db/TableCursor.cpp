@@ -343,12 +343,44 @@ void TableCursor::LoadKeys()
     m_keys = std::move(keys);
     m_rows = std::move(rows);
     m_seenGeneration = generation;
+    m_seenOutsideWrites = m_file->OutsideWritesSeen();
     m_loaded = true;
 }
 
 void TableCursor::Reload()
 {
     Unload();
+}
+
+void TableCursor::CatchUp()
+{
+    if (!m_loaded)
+        return;
+    const bool outside = m_file->OutsideWrites() != m_seenOutsideWrites;
+    if (!outside && m_seenGeneration == m_file->Generation())
+        return;
+    size_t count = 0;
+    const TableFile::Change* changes = outside ? nullptr : m_file->ChangesAfter(m_seenGeneration, count);
+    // Finding each record among many keys would cost more than reading them again.
+    if (!changes || double(count) * m_keys.Size() > 4e6) {
+        Unload();
+        return;
+    }
+    m_rows.clear();
+    m_windowOpen = false;
+    std::vector<Value> key(m_layout.columns.size());
+    for (size_t i = 0; i < count; ++i) {
+        const TableFile::Change& change = changes[i];
+        if (const int position = m_keys.FindSeq(change.seq); position >= 0)
+            m_keys.Erase(position);
+        if (change.columns.empty())
+            continue;
+        for (size_t f = 0; f < key.size(); ++f)
+            key[f] = change.columns[size_t(m_layout.columns[f])];
+        if (InView(key))
+            m_keys.Insert(change.seq, key);
+    }
+    m_seenGeneration = m_file->Generation();
 }
 
 void TableCursor::SetMasterValues(std::optional<std::vector<Value>> values)
@@ -490,7 +522,7 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
     EnsureLoaded();
     if (IsStale()) {
         const qint64 seq = inserting || row < 0 ? -1 : SeqAt(row);
-        LoadKeys();
+        CatchUp();
         row = seq < 0 ? -1 : RowOfSeq(seq);
         if (!inserting && row < 0)
             throw rtl::EDatabaseError(
@@ -526,7 +558,7 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
     }
     m_editSeq = -1;
     m_editStored.clear();
-    m_file->Changed();
+    m_file->RecordChanged(seq, ReadStoredColumns(seq));
     m_rows.clear();
     const int oldPosition = inserting ? -1 : row;
     std::vector<Value> key = KeyOf(values, oldPosition);
@@ -562,13 +594,13 @@ int TableCursor::Delete(int row)
             throw rtl::EDatabaseError(
                 QStringLiteral("The record is no longer in %1").arg(m_file->DosName()));
     }
-    m_file->Changed();
+    m_file->RecordChanged(seq, {});
     if (!stale) {
         m_keys.Erase(row);
         m_seenGeneration = m_file->Generation();
         return row;
     }
-    LoadKeys();
+    CatchUp();
     // Where the record stood among the others: before the first one that sorts behind it.
     int place = LowerBoundRow(key);
     while (place < Count() && CompareRow(place, key) == 0 && SeqAt(place) < seq)

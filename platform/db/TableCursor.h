@@ -39,9 +39,12 @@ public:
     TableFile& File() { return *m_file; }
     const KeyLayout& Layout() const { return m_layout; }
 
-    // The view's keys are read again when next needed (after a write through another dataset,
-    // or on request).
+    // The view's keys are read again when next needed.
     void Reload();
+    // Brings read keys up to date with the writes through other datasets, by what they
+    // changed; reads them again when the file was written from outside or the changes are no
+    // longer all known.
+    void CatchUp();
     bool IsStale() const { return m_loaded && m_seenGeneration != m_file->Generation(); }
 
     // Master values (stored form) for the first index fields; nullopt: no link.
@@ -120,6 +123,7 @@ private:
     // The rows of a small view, read with its keys; dropped at any write.
     std::vector<std::vector<Value>> m_rows;
     quint64 m_seenGeneration = 0;
+    quint64 m_seenOutsideWrites = 0;
     std::optional<std::vector<Value>> m_master;
     std::optional<std::vector<Value>> m_rangeStart;
     std::optional<std::vector<Value>> m_rangeEnd;

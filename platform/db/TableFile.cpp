@@ -294,6 +294,56 @@ void TableFile::ResetReaders() noexcept
     ++m_readerEpoch;
 }
 
+namespace {
+// Enough for the writes of one step of the program (a household renumbered with its people);
+// a view further behind reads its keys again.
+constexpr size_t ChangesKept = 256;
+} // namespace
+
+void TableFile::Changed()
+{
+    ++m_generation;
+    m_changes.clear();
+    m_changesFrom = m_generation;
+}
+
+void TableFile::RecordChanged(qint64 seq, std::vector<Value> columns)
+{
+    if (m_changes.size() >= ChangesKept) {
+        m_changes.erase(m_changes.begin(), m_changes.begin() + std::ptrdiff_t(ChangesKept / 2));
+        m_changesFrom = m_changes.front().generation - 1;
+    }
+    ++m_generation;
+    m_changes.push_back({m_generation, seq, std::move(columns)});
+}
+
+const TableFile::Change* TableFile::ChangesAfter(quint64 generation, size_t& count) const
+{
+    count = 0;
+    if (generation < m_changesFrom || generation > m_generation)
+        return nullptr;
+    // Generations of the kept changes run without a gap up to the current one.
+    count = size_t(m_generation - generation);
+    return m_changes.data() + (m_changes.size() - count);
+}
+
+qint64 TableFile::DataVersion()
+{
+    if (!m_dataVersion)
+        m_dataVersion = std::make_unique<SqliteStatement>(m_connection, QStringLiteral("PRAGMA data_version"));
+    StatementReset reset(*m_dataVersion);
+    return m_dataVersion->Step() ? m_dataVersion->ColumnInteger(0) : 0;
+}
+
+quint64 TableFile::OutsideWrites()
+{
+    const qint64 version = DataVersion();
+    if (m_knownDataVersion >= 0 && version != m_knownDataVersion)
+        ++m_outsideWrites;
+    m_knownDataVersion = version;
+    return m_outsideWrites;
+}
+
 void TableFile::CheckEmptyKeys(qint64 seq)
 {
     if (!m_emptyKeyChecksPrepared) {

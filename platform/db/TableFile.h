@@ -9,6 +9,7 @@
 #include "db/SqliteConnection.h"
 #include "db/TFieldDefs.h"
 #include "db/TIndexDefs.h"
+#include "db/Value.h"
 
 #include <memory>
 #include <vector>
@@ -46,7 +47,28 @@ public:
     void CheckEmptyKeys(qint64 seq);
 
     quint64 Generation() const { return m_generation; }
-    void Changed() { ++m_generation; }
+    // A write whose records are not told one by one (a copy of many records): views that have
+    // not seen it read their keys again.
+    void Changed();
+
+    // The writes told one by one, so that another dataset's view catches up by what changed:
+    // the record of that sequence number now holds these stored columns (in file order), or,
+    // with none, is gone. Each counts as a write.
+    struct Change {
+        quint64 generation;
+        qint64 seq;
+        std::vector<Value> columns;
+    };
+    void RecordChanged(qint64 seq, std::vector<Value> columns);
+    // The changes after that generation, in order; nullptr when they are no longer all kept.
+    const Change* ChangesAfter(quint64 generation, size_t& count) const;
+    // SQLite's count of commits by other connections to the file: a change means the file
+    // was written from outside, and every view reads its keys again.
+    qint64 DataVersion();
+    // Counts the times the file was found written from outside (DataVersion changed).
+    quint64 OutsideWrites();
+    // The count as last found, without asking SQLite.
+    quint64 OutsideWritesSeen() const { return m_outsideWrites; }
 
     // Statements that stay stepping between reads. SQLite commits an autocommit write only
     // once no statement of the connection is running, so each write first resets them all.
@@ -66,6 +88,12 @@ private:
     TIndexDefs m_indexDefs;
     quint64 m_generation = 0;
     std::vector<SqliteStatement*> m_readers;
+    // The latest changes told one by one, oldest first; the generation before the first.
+    std::vector<Change> m_changes;
+    quint64 m_changesFrom = 0;
+    std::unique_ptr<SqliteStatement> m_dataVersion;
+    qint64 m_knownDataVersion = -1;
+    quint64 m_outsideWrites = 0;
     std::vector<std::unique_ptr<SqliteStatement>> m_emptyKeyChecks;
     bool m_emptyKeyChecksPrepared = false;
     quint64 m_readerEpoch = 0;
