@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int GivingPage = 8;
-constexpr int BudgetPage = 9;
-
 ui::TPanel* MakeTopPanel(ui::TWinControl* parent, const char* name)
 {
     auto* panel = new ui::TPanel(parent);
@@ -41,7 +38,7 @@ ui::TDBGrid* MakeGrid(ui::TWinControl* parent, const char* name, const char* sho
 
 void TFVestrio::CreateGivingPage()
 {
-    ui::TTabPage* page = TabbedNotebook1->Page(GivingPage);
+    ui::TTabPage* page = TabbedNotebook1->Page(notebook::Giving);
 
     PanelGiving = MakeTopPanel(page, "PanelGiving");
 
@@ -77,7 +74,7 @@ void TFVestrio::CreateGivingPage()
 
 void TFVestrio::CreateBudgetPage()
 {
-    ui::TTabPage* page = TabbedNotebook1->Page(BudgetPage);
+    ui::TTabPage* page = TabbedNotebook1->Page(notebook::Budget);
 
     Panel1 = MakeTopPanel(page, "Panel1");
 

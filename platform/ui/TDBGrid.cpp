@@ -376,8 +376,16 @@ db::TField* TDBGrid::SelectedField() const
     return Column(SelectedIndex());
 }
 
+bool TDBGrid::WidgetEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Show && m_refreshWhenShown)
+        Refresh();
+    return TWinControl::WidgetEvent(event);
+}
+
 void TDBGrid::Rebuild()
 {
+    m_refreshWhenShown = false;
     m_columns.clear();
     db::TDataset* dataset = m_link->DataSet();
     m_columnsOf = dataset;
@@ -396,6 +404,13 @@ void TDBGrid::Rebuild()
 
 void TDBGrid::Refresh()
 {
+    // A grid that does not show catches up when it shows: a table that look-ups move at every
+    // record read would otherwise redraw each hidden grid on it at every move.
+    if (!Showing()) {
+        m_refreshWhenShown = true;
+        return;
+    }
+    m_refreshWhenShown = false;
     db::TDataset* dataset = m_link->DataSet();
     const int rows = dataset && dataset->Active() ? dataset->RowCount() : 0;
     if (rows != m_rows) {

@@ -65,6 +65,7 @@ public:
 
 protected:
     void FontChanged() override;
+    bool WidgetEvent(QEvent* event) override;
 
 private:
     class Link;
@@ -103,6 +104,8 @@ private:
     TFont m_titleFont;
     bool m_readOnly = false;
     bool m_syncing = false;
+    // Changes came while the grid did not show.
+    bool m_refreshWhenShown = false;
     int m_rows = 0;
 };
 

@@ -21,8 +21,8 @@ namespace {
 
 const QString Dir = QStringLiteral("C:\\VESTRIO");
 const QString File = QStringLiteral("C:\\VESTRIO\\FIRST.VTR");
-constexpr int GivingPage = 8;
-constexpr int BudgetPage = 9;
+constexpr int GivingPage = notebook::Giving;
+constexpr int BudgetPage = notebook::Budget;
 
 // Sunday 26 January 1997 is the Sunday of the fixed today.
 const QDate ThisSunday{1997, 1, 26};

@@ -358,4 +358,21 @@ TEST_F(DataGridTest, IndicatorIsRedrawnWhereItWasAndWhereItIs)
     EXPECT_TRUE(told().contains(QSet<int>{added, 3}));
 }
 
+// A hidden grid leaves its redrawing for later: shown again, it has the records as they are.
+TEST_F(DataGridTest, HiddenGridShowsTheRecordsAsTheyAreWhenItShowsAgain)
+{
+    Grid->Hide();
+    House->Add(QStringLiteral("Davis"));
+    House->Table.GoToLast();
+    House->Table.StartEdit();
+    House->CITY.SetStringValue(QStringLiteral("Salem"));
+    House->LASTNAME.SetStringValue(QStringLiteral("Dawson"));
+    Grid->Show();
+    ProcessEvents();
+    EXPECT_EQ(View->model()->rowCount(), 4);
+    EXPECT_EQ(View->currentIndex().row(), 3);
+    EXPECT_EQ(View->model()->index(3, 1).data().toString(), QStringLiteral("Dawson"));
+    EXPECT_EQ(View->model()->headerData(3, Qt::Vertical).toString(), QStringLiteral("I"));
+}
+
 } // namespace
