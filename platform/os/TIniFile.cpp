@@ -19,7 +19,7 @@ bool HasDirectoryPart(const QString& name)
 ProfileText ReadProfile(const QString& dosPath)
 {
     try {
-        return ProfileText(rtl::DecodeText(rtl::ReadFileBytes(HostPathOf(dosPath), dosPath)));
+        return ProfileText::FromBytes(rtl::ReadFileBytes(HostPathOf(dosPath), dosPath));
     } catch (const rtl::EInOutError&) {
         return ProfileText();
     }
@@ -58,14 +58,16 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     ProfileText profile;
     if (rtl::FileSizeOf(host) >= 0) {
         try {
-            profile = ProfileText(rtl::DecodeText(rtl::ReadFileBytes(host, m_fileName)));
+            profile = ProfileText::FromBytes(rtl::ReadFileBytes(host, m_fileName));
         } catch (const rtl::EInOutError&) {
             // A file that is there but cannot be read would be lost by a write.
             throw fail();
         }
     }
-    profile.Write(section, key, value);
-    if (!rtl::ReplaceFileContents(host, profile.Text().toUtf8()))
+    // Only the line written changes; a value already there leaves the file as it is.
+    if (!profile.Write(section, key, value) && rtl::FileSizeOf(host) >= 0)
+        return;
+    if (!rtl::ReplaceFileContents(host, profile.Bytes()))
         throw fail();
 }
 

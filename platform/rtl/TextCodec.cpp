@@ -3,6 +3,9 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
+
 namespace rtl {
 namespace {
 
@@ -13,6 +16,8 @@ constexpr char16_t Cp1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+} // namespace
 
 QString DecodeCp1252(const QByteArray& bytes)
 {
@@ -25,8 +30,6 @@ QString DecodeCp1252(const QByteArray& bytes)
     return text;
 }
 
-} // namespace
-
 QString DecodeText(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -34,6 +37,30 @@ QString DecodeText(const QByteArray& bytes)
     if (!utf8.hasError())
         return text;
     return DecodeCp1252(bytes);
+}
+
+bool IsValidUtf8(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    // decode() converts only when its result is taken.
+    const QString text = utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
+QByteArray EncodeCp1252(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            bytes += char(u);
+            continue;
+        }
+        const auto* found = std::find(std::begin(Cp1252High), std::end(Cp1252High), u);
+        bytes += found == std::end(Cp1252High) ? '?' : char(0x80 + (found - std::begin(Cp1252High)));
+    }
+    return bytes;
 }
 
 QByteArray TextPart(const QByteArray& bytes, bool ctrlZEnds)

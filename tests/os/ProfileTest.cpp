@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace os;
 
 namespace {
@@ -150,8 +152,8 @@ TEST_F(IniFileTest, AWriteKeepsTheRestOfTheFileAndLeavesNoTemporaryFile)
         file.write("[windows]\nload=\n[intl]\nsCurrency=\xA3\n"); // Windows-1252 pound sign
     }
     TIniFile("WIN.INI").WriteString("Vestrio", "WorkDir", "c:\\vestrio");
-    EXPECT_EQ(WinIniBytes(),
-              "[windows]\r\nload=\r\n[intl]\r\nsCurrency=\xC2\xA3\r\n\r\n[Vestrio]\r\nWorkDir=c:\\vestrio\r\n");
+    // The other lines keep their bytes (their code page and line ends); the new ones follow suit.
+    EXPECT_EQ(WinIniBytes(), "[windows]\nload=\n[intl]\nsCurrency=\xA3\n\n[Vestrio]\nWorkDir=c:\\vestrio\n");
     EXPECT_EQ(QDir(home.DriveC() + "/windows").entryList(QDir::Files), QStringList{"win.ini"});
 }
 
@@ -193,4 +195,77 @@ TEST_F(IniFileTest, BinaryJunkReadsAsDefaultsAndIsKeptOnWrite)
     ini.WriteString("Vestrio", "WorkDir", "c:\\vestrio");
     EXPECT_EQ(ini.ReadString("Vestrio", "WorkDir", "ERROR"), "c:\\vestrio");
     EXPECT_GT(WinIniBytes().size(), junk.size());
+}
+
+TEST_F(IniFileTest, AWriteChangesOnlyTheLineWrittenAndKeepsEveryOtherByte)
+{
+    const struct {
+        const char* Why;
+        QByteArray Before;
+        const char* Value;
+        QByteArray After;
+    } cases[] = {
+        { "Windows-1252 with mixed line ends and no final one",
+          "; caf\xE9\r\n[Vestrio]\nWorkDir=old\r[intl]\r\nsCurrency=\x80",
+          "c:\\vestrio",
+          "; caf\xE9\r\n[Vestrio]\nWorkDir=c:\\vestrio\r[intl]\r\nsCurrency=\x80" },
+        { "UTF-8 with a byte-order mark", "\xEF\xBB\xBF[Vestrio]\r\nWorkDir=old\r\n; \xC3\xA9\r\n", "new",
+          "\xEF\xBB\xBF[Vestrio]\r\nWorkDir=new\r\n; \xC3\xA9\r\n" },
+        { "a value in Windows-1252 is written in it", "[Vestrio]\nWorkDir=\xA3\n", "c:\\\u00E9glise \u20AC \u4E2D",
+          "[Vestrio]\nWorkDir=c:\\\xE9glise \x80 ?\n" },
+        { "a value in UTF-8 is written in it", "[Vestrio]\nWorkDir=x\n", "c:\\\u00E9glise",
+          "[Vestrio]\nWorkDir=c:\\\xC3\xA9glise\n" },
+        { "a last line without a line end gets one before the new key", "[Vestrio]\r\nLastFile=a", "new",
+          "[Vestrio]\r\nLastFile=a\r\nWorkDir=new\r\n" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        {
+            QFile file(WinIniHost());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.Before);
+        }
+        TIniFile ini("WIN.INI");
+        ini.WriteString("Vestrio", "WorkDir", QString::fromUtf8(c.Value));
+        EXPECT_EQ(WinIniBytes(), c.After);
+        EXPECT_EQ(ini.ReadString("Vestrio", "WorkDir", ""),
+                  QString::fromUtf8(c.Value).replace(QChar(0x4E2D), u'?'));
+    }
+}
+
+TEST_F(IniFileTest, ANulEndsAValueSoWhatIsReadIsWhatIsWritten)
+{
+    {
+        QFile file(WinIniHost());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("[Vestrio]\r\nLastFile=c:\\vestrio\\sam") + '\0' + "ple.vtr\r\n");
+    }
+    TIniFile ini("WIN.INI");
+    const QString read = ini.ReadString("Vestrio", "LastFile", "");
+    EXPECT_EQ(read, "c:\\vestrio\\sam");
+    ini.WriteString("Vestrio", "LastFile", read);
+    EXPECT_EQ(WinIniBytes(), "[Vestrio]\r\nLastFile=c:\\vestrio\\sam\r\n");
+
+    ini.WriteString("Vestrio", "LastFile", QString("c:\\vestrio\\sam") + QChar(u'\0') + "ple.vtr");
+    EXPECT_EQ(WinIniBytes(), "[Vestrio]\r\nLastFile=c:\\vestrio\\sam\r\n");
+    EXPECT_EQ(ini.ReadString("Vestrio", "LastFile", ""), "c:\\vestrio\\sam");
+}
+
+TEST_F(IniFileTest, WritingTheValueAlreadyThereLeavesTheFileAlone)
+{
+    {
+        QFile file(WinIniHost());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Vestrio]\nWorkDir=c:\\vestrio\n");
+    }
+    // A replaced file is a new one: its inode changes.
+    const auto inode = [this] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(WinIniHost()).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    const ino_t before = inode();
+    TIniFile("WIN.INI").WriteString("VESTRIO", "workdir", "c:\\vestrio");
+    EXPECT_EQ(inode(), before);
+    TIniFile("WIN.INI").WriteString("VESTRIO", "workdir", "c:\\other");
+    EXPECT_NE(inode(), before);
 }
