@@ -205,6 +205,7 @@ void TFVestrio::CreateNotebook()
     CreateMembersPage();
     CreatePositionsPanel();
     CreateOrganizationsPage();
+    CreateSermonsPage();
 
     // Two pages kept for a later version.
     Label44 = new ui::TLabel(TabbedNotebook1->Page(6));

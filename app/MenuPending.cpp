@@ -7,7 +7,4 @@ void TFVestrio::MMailingLabelsClick(ui::TObject*) {}
 void TFVestrio::MPhoneListClick(ui::TObject*) {}
 void TFVestrio::SBDialClick(ui::TObject*) {}
 
-void TFVestrio::Table5AfterOpen(db::TDataset&) {}
-void TFVestrio::Table5NewRecord(db::TDataset&) {}
-void TFVestrio::Table5CalcFields(db::TDataset&) {}
 void TFVestrio::Table7CalcFields(db::TDataset&) {}
