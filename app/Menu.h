@@ -11,6 +11,7 @@
 #include "ui/TForm.h"
 
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -53,6 +54,7 @@ class TBitBtn;
 class TButton;
 class TCustomOutline;
 class TDBLookupCombo;
+class TEdit;
 } // namespace ui
 
 class TFVestrio : public ui::TForm, public TMenuTables {
@@ -333,6 +335,70 @@ public:
     void CreateOrganizationsPage();
     void CreatePositionsPanel();
     // ---- end of the Organizations page ----
+
+    // ---- Sermons page: numbered sermons with an outline and a text kept in files ----
+    ui::TPanel* PanelSermonRight = nullptr;
+    ui::TDBNavigator* DBNavigator3 = nullptr;
+    ui::TComboBox* ComboBox2 = nullptr;
+    ui::TSpinEdit* SpinEdit2 = nullptr;
+    ui::TCalendar* Calendar2 = nullptr;
+    ui::TButton* BPoint = nullptr;
+    ui::TButton* BSubPoint = nullptr;
+    ui::TButton* BRemove = nullptr;
+    ui::TButton* BSave = nullptr;
+    ui::TPanel* PanelSermonLeft = nullptr;
+    ui::TPanel* PanelSermonTop = nullptr;
+    ui::TDBEdit* DBEdit4 = nullptr;
+    ui::TSpeedButton* SBFindTitle = nullptr;
+    ui::TDBEdit* DBEdit6 = nullptr;
+    ui::TSpeedButton* SBFindScripture = nullptr;
+    ui::TDBEdit* DBEdit5 = nullptr;
+    ui::TDBEdit* DBFileName = nullptr;
+    ui::TSpeedButton* SBText = nullptr;
+    ui::TSpeedButton* SBPrintSermon = nullptr;
+    ui::TDBText* DBSermonNumber = nullptr;
+    ui::TLabel* LabelText = nullptr;
+    ui::TCustomOutline* OutlineSermon = nullptr;
+    ui::TPanel* PanelSermonLB = nullptr;
+    ui::TEdit* EditSermon = nullptr;
+    ui::TMemo* MemoSermon = nullptr;
+    ui::TFindDialog* FindDialog2 = nullptr;
+    // The next new sermon is numbered one above.
+    qint32 LastSermonNumber = 0;
+    // The two files of the sermon the editors hold.
+    QString OutlineFileName;
+    QString TextFileName;
+    // Which sermon the editors hold: the church, the record's key as last seen, its file name,
+    // and whether its files were read whole.
+    struct SermonShown {
+        QString Church;
+        QVariantList Key;
+        QString FileName;
+        bool Loaded = false;
+        bool LoadFailed = false;
+    } SermonInEditors;
+    // The outline was changed since it was last loaded or saved.
+    bool OutlineChanged = false;
+
+    void BSaveClick(ui::TObject* sender);
+    void BPointClick(ui::TObject* sender);
+    void BSubPointClick(ui::TObject* sender);
+    void BRemoveClick(ui::TObject* sender);
+    void OutlineSermonClick(ui::TObject* sender);
+    void OutlineSermonDblClick(ui::TObject* sender);
+    void EditSermonChange(ui::TObject* sender);
+    void SBTextClick(ui::TObject* sender);
+    void ComboBox2Change(ui::TObject* sender);
+    void SpinEdit2Change(ui::TObject* sender);
+    void Calendar2Change(ui::TObject* sender);
+    void Calendar2DblClick(ui::TObject* sender);
+    void SBFindTitleClick(ui::TObject* sender);
+    void SBFindScriptureClick(ui::TObject* sender);
+    void FindDialog2Find(ui::TObject* sender);
+    void CreateSermonsPage();
+    // The directory of the open church's sermon files.
+    QString SermonDir() const;
+    // ---- end of the Sermons page ----
 
     // Table events of the pages.
     void Table1AfterPost(db::TDataset& dataSet);

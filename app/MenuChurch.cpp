@@ -71,6 +71,8 @@ void TFVestrio::FormActivate(ui::TObject* sender)
 
     ComboBox1->SetSelectedIndex(Calendar1->Month() - 1);
     SpinEdit1->SetValue(Calendar1->Year());
+    ComboBox2->SetSelectedIndex(Calendar2->Month() - 1);
+    SpinEdit2->SetValue(Calendar2->Year());
 
     ShowReminders();
     BuildBirthdayList();

@@ -206,6 +206,7 @@ void TFVestrio::CreateNotebook()
     CreateBudgetPage();
     CreatePositionsPanel();
     CreateOrganizationsPage();
+    CreateSermonsPage();
 
     // Two pages kept for a later version.
     Label44 = new ui::TLabel(TabbedNotebook1->Page(notebook::Events));

@@ -5,6 +5,3 @@
 void TFVestrio::PReturnAddrClick(ui::TObject*) {}
 void TFVestrio::SBDialClick(ui::TObject*) {}
 
-void TFVestrio::Table5AfterOpen(db::TDataset&) {}
-void TFVestrio::Table5NewRecord(db::TDataset&) {}
-void TFVestrio::Table5CalcFields(db::TDataset&) {}

@@ -157,7 +157,13 @@ void TControl::SetHint(const QString& hint)
 void TControl::HintChanged()
 {
     if (m_widget)
-        m_widget->setToolTip(m_hint.section(QLatin1Char('|'), 0, 0));
+        m_widget->setToolTip(m_showHint ? m_hint.section(QLatin1Char('|'), 0, 0) : QString());
+}
+
+void TControl::SetShowHint(bool show)
+{
+    m_showHint = show;
+    HintChanged();
 }
 
 void TControl::SetColor(TColor color)

@@ -64,6 +64,9 @@ public:
 
     QString Hint() const { return m_hint; }
     void SetHint(const QString& hint);
+    // Off: the hint is kept but never shown.
+    bool ShowHint() const { return m_showHint; }
+    void SetShowHint(bool show);
 
     // The control's font. Until it is changed, it follows the parent's font.
     TFont& Font() { return m_font; }
@@ -151,6 +154,7 @@ private:
     TAlign m_align = alNone;
     bool m_visible = true;
     bool m_enabled = true;
+    bool m_showHint = true;
     bool m_dying = false;
     bool m_parentFont = true;
     bool m_followingParent = false;

@@ -23,9 +23,17 @@ void TDBEdit::UpdateAllowed()
     auto* edit = static_cast<QLineEdit*>(Widget());
     edit->setReadOnly(m_readOnly || !CanModify());
     const db::TField* field = Field();
-    const int size = field && field->DataType() == db::ftString ? field->Size() : 0;
+    int size = field && field->DataType() == db::ftString ? field->Size() : 0;
+    if (m_ownMaxLength > 0 && (size == 0 || m_ownMaxLength < size))
+        size = m_ownMaxLength;
     if (size != MaxLength())
-        SetMaxLength(size);
+        TEdit::SetMaxLength(size);
+}
+
+void TDBEdit::SetMaxLength(int length)
+{
+    m_ownMaxLength = std::max(0, length);
+    UpdateAllowed();
 }
 
 void TDBEdit::ShowField()

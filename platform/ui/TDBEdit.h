@@ -15,6 +15,9 @@ public:
     // The control's own read-only setting, beside the field's.
     bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool readOnly);
+    // The control's own length limit (0 = none); the field's size limits it too. MaxLength()
+    // is the smaller of the two.
+    void SetMaxLength(int length);
 
 protected:
     void TextChanged() override;
@@ -29,6 +32,7 @@ private:
 
     bool m_readOnly = false;
     bool m_showing = false;
+    int m_ownMaxLength = 0;
 };
 
 } // namespace ui

@@ -165,9 +165,13 @@ void TMemo::SetTextQuietly(const QString& text)
 
 void TMemo::SetText(const QString& text)
 {
-    if (WithLineBreaks(text) == MemoOf(Widget())->toPlainText())
+    // Set by the program, even to what it shows: no longer changed by the user.
+    if (WithLineBreaks(text) == MemoOf(Widget())->toPlainText()) {
+        SetModified(false);
         return;
+    }
     SetTextQuietly(text);
+    SetModified(false);
     TextChanged();
 }
 
