@@ -5,7 +5,6 @@
 void TFVestrio::PReturnAddrClick(ui::TObject*) {}
 void TFVestrio::MMailingLabelsClick(ui::TObject*) {}
 void TFVestrio::MPhoneListClick(ui::TObject*) {}
-void TFVestrio::SBDialClick(ui::TObject*) {}
 
 void TFVestrio::Table4NewRecord(db::TDataset&) {}
 void TFVestrio::Table5AfterOpen(db::TDataset&) {}

@@ -120,6 +120,8 @@ void FakeModem::AnswerCommands()
 void FakeModem::Send(const QByteArray& bytes) const
 {
     ASSERT_EQ(::write(m_master, bytes.constData(), std::size_t(bytes.size())), bytes.size());
+    // The kernel hands them to the port's line discipline a moment later, on a worker of its own.
+    ::usleep(20000);
 }
 
 int FakeModem::WaitingInPort() const

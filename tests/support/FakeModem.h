@@ -36,7 +36,7 @@ public:
     // Answers "OK" to each well-formed command not answered yet.
     void AnswerCommands();
 
-    // Bytes as the modem would send them to the program.
+    // Bytes as the modem would send them to the program; returns once the port has them.
     void Send(const QByteArray& bytes) const;
     // The bytes the modem sent that wait in the port unread. Opens the slave side for a moment,
     // so only while the program does not hold it.
