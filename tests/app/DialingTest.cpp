@@ -9,6 +9,9 @@
 #include "ui/TLabel.h"
 #include "ui/TSpeedButton.h"
 #include "ui/TTabbedNotebook.h"
+#include "ui/detail/WidgetOf.h"
+
+#include <QWidget>
 
 #include <QFile>
 
@@ -183,8 +186,14 @@ TEST_F(DialingTest, TheBoxesAreAConfirmationAndAnInformationCentredOnTheScreen)
 {
     AddHousehold("Abbott", "555-1234");
     StartOnAddressBook();
+    // The status line is named "Status"; what it says reaches assistive technology too.
+    QString toldWhileDialing;
+    Actions["Pick up the phone"] = [&] {
+        toldWhileDialing = ui::detail::WidgetOf(*Window->StatusLine)->accessibleDescription();
+    };
     ExpectDialing("555-1234");
     PressDial();
+    EXPECT_EQ(toldWhileDialing, QStringLiteral("Dialing 555-1234"));
 
     const std::vector<testsupport::Question>& asked = Boxes.Asked();
     ASSERT_EQ(asked.size(), 2u);
