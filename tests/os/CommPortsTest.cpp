@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,6 +141,26 @@ TEST_F(CommPortsTest, AnotherProcessCannotOpenAPortThisOneHolds)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(-WEXITSTATUS(status), IE_OPEN);
+}
+
+// A program started without a terminal (from the desktop's menu) must not take the modem's port
+// as its controlling terminal: a hang-up on the line would then end the program.
+TEST_F(CommPortsTest, TheModemsPortDoesNotBecomeTheControllingTerminal)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setsid() < 0)
+            ::_exit(90);
+        if (OpenComm(Com1, 512, 512) != 0)
+            ::_exit(91);
+        const int terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY);
+        ::_exit(terminal < 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "90: no new session, 91: no port, 1: a controlling terminal";
 }
 
 TEST_F(CommPortsTest, NamesAndQueueSizesThatCannotBeHad)
