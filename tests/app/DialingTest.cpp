@@ -273,18 +273,18 @@ TEST_F(DialingTest, APortThatCannotBeOpenedShowsTheErrorAndSendsNothing)
     EXPECT_EQ(Modem->Received(), Wake + "ATDT 555-1234\r\n" + HangUp);
 }
 
-// A modem that holds the port's output back (XOFF) takes no byte of the wake command.
+// A modem whose handshake holds the port's output back takes no byte of the wake command.
 TEST_F(DialingTest, AWakeCommandNotTakenShowsItsErrorAndFreesThePort)
 {
     AddHousehold("Abbott", "555-1234");
     StartOnAddressBook();
-    Modem->Send(QByteArrayLiteral("\x13"));
+    Modem->HoldPortOutput(true);
     Boxes.ExpectPlainMessage(QStringLiteral("Error writing to COM1: 0"));
     PressDial();
     EXPECT_EQ(Modem->Received(), QByteArray());
     EXPECT_EQ(Moments, (std::vector<Moment>{{"Error writing to COM1: 0", {}, ""}}));
 
-    Modem->Send(QByteArrayLiteral("\x11"));
+    Modem->HoldPortOutput(false);
     ExpectDialing("555-1234");
     PressDial();
     EXPECT_EQ(Modem->Received(), Wake + "ATDT 555-1234\r\n" + HangUp);

@@ -137,6 +137,16 @@ int FakeModem::WaitingInPort() const
     return waiting;
 }
 
+void FakeModem::HoldPortOutput(bool hold) const
+{
+    // On the slave side itself, so that it holds at once (an XOFF sent would be seen a moment
+    // later, by a worker of the kernel).
+    const int slave = ::open(QFile::encodeName(m_slavePath).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(slave, 0) << "The modem's port cannot be opened: " << std::strerror(errno);
+    EXPECT_EQ(::tcflow(slave, hold ? TCOOFF : TCOON), 0);
+    ::close(slave);
+}
+
 void FakeModem::Unplug()
 {
     Drain();

@@ -41,6 +41,9 @@ public:
     // The bytes the modem sent that wait in the port unread. Opens the slave side for a moment,
     // so only while the program does not hold it.
     int WaitingInPort() const;
+    // The modem's handshake holds the port's output back (as XOFF would), or lets it go again.
+    // Opens the slave side for a moment, so only while the program does not hold it.
+    void HoldPortOutput(bool hold) const;
     // The modem goes away: the program's writes fail from now on.
     void Unplug();
 
