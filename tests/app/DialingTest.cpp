@@ -80,6 +80,8 @@ protected:
     }
     ~DialingTest() override
     {
+        // The windows outlive Boxes.
+        App.SetDialogs(Dialogs);
         for (int id = 0; id < 9; ++id)
             os::CloseComm(id);
     }
