@@ -2,13 +2,16 @@
 // The main window: the tool bar, the menus, the notebook of ten pages, the church file held in
 // the hidden memo DBNames, the church state and the table set. Its design (controls and their
 // settings) is MenuDesign.cpp; each concern's handlers live in a file of their own.
-#include "DeletedHouseholdWatch.h"
+#include "HouseholdKey.h"
 #include "MenuTables.h"
+#include "NotebookPages.h"
 #include "RenamedHouseholdWatch.h"
 #include "ui/TDBNavigator.h"
 #include "ui/TForm.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace db {
 class TDataset;
@@ -36,6 +39,7 @@ class TPanel;
 class TPrinterSetupDialog;
 class TSaveDialog;
 class TSpeedButton;
+class TSpinButton;
 class TSpinEdit;
 class TStringGrid;
 class TTabSet;
@@ -228,7 +232,8 @@ public:
     // While the tab set follows the navigator: that change leaves the households where they are.
     bool TabFollowsNavigator = false;
     // The household a navigator Delete took away, so that its people go with it.
-    DeletedHouseholdWatch DeletedHousehold{DataSource1, Table1LASTNAME, Table1NAMEINDEX};
+    std::optional<HouseholdKey> RemovedHousehold;
+    void Table1BeforeDelete(db::TDataset& dataSet);
     // The key an edited household had, so that its people follow a corrected last name.
     RenamedHouseholdWatch RenamedHousehold{DataSource1, Table1LASTNAME, Table1NAMEINDEX};
 
@@ -242,6 +247,27 @@ public:
     // Gives the people (and their positions) of a household saved under a new key that key.
     void CarryFamily(const HouseholdKey& from, const HouseholdKey& to);
     // ---- end of the Address Book page ----
+
+    // ---- Giving and Budget pages: the gifts of one date, the budget accounts ----
+    ui::TPanel* PanelGiving = nullptr;
+    ui::TLabel* Label43 = nullptr;
+    ui::TDBEdit* DBEditDate = nullptr;
+    ui::TSpinButton* SpinButtonDate = nullptr;
+    ui::TSpinButton* SpinButtonWeek = nullptr;
+    ui::TDBGrid* DBGrid2 = nullptr;
+    ui::TPanel* Panel1 = nullptr;
+    ui::TLabel* Label42 = nullptr;
+    ui::TDBGrid* DBAccountGrid = nullptr;
+
+    // The date held steps a day or a week; the gifts follow it.
+    void SpinButtonDateDownClick(ui::TObject* sender);
+    void SpinButtonDateUpClick(ui::TObject* sender);
+    void SpinButtonWeekDownClick(ui::TObject* sender);
+    void SpinButtonWeekUpClick(ui::TObject* sender);
+    // The two pages' controls, made by the design.
+    void CreateGivingPage();
+    void CreateBudgetPage();
+    // ---- end of the Giving and Budget pages ----
 
     // Table events of the pages.
     void Table1AfterPost(db::TDataset& dataSet);
@@ -260,6 +286,8 @@ private:
     void CreateCalendarPage();
     void BindTableEvents();
     void CloseChurchTables();
+    // Stores (or drops) each church table's pending record as closing it would.
+    void StorePendingRecords();
     void SetSaveEnabled(bool enabled);
 
     // The first activation opens the last church; later activations do nothing.

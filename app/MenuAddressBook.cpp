@@ -18,13 +18,14 @@
 
 #include <QVariantList>
 
+#include <utility>
+
 namespace {
 
 // A household being added carries this number until it has been saved and numbered.
 constexpr int NewHousehold = 999;
 // The highest number a household can have: one more would be the mark itself.
 constexpr int LastHouseholdNumber = NewHousehold - 1;
-constexpr int AddressBookPage = 1;
 
 } // namespace
 
@@ -42,7 +43,7 @@ void TFVestrio::DBNavigatorClick(ui::TObject* sender, ui::TNavigateBtn button)
 {
     Q_UNUSED(sender);
     if (button == ui::nbDelete) {
-        if (const std::optional<HouseholdKey> removed = DeletedHousehold.TakeRemoved()) {
+        if (const std::optional<HouseholdKey> removed = std::exchange(RemovedHousehold, std::nullopt)) {
             // Left behind, they would show as the family of the next household given that
             // number. A household of the same key that is still there keeps them.
             if (KeyedRecords(Table1, *removed).Count() == 0) {
@@ -80,8 +81,8 @@ void TFVestrio::FindDialog1Find(ui::TObject* sender)
     Q_UNUSED(sender);
     // The dialog stays open across page changes, and other pages put the households in group
     // order; a find always looks in last-name order, on the page that shows the household.
-    if (TabbedNotebook1->PageIndex() != AddressBookPage)
-        TabbedNotebook1->SetPageIndex(AddressBookPage);
+    if (TabbedNotebook1->PageIndex() != notebook::AddressBook)
+        TabbedNotebook1->SetPageIndex(notebook::AddressBook);
 
     const QString text = FindDialog1->FindText();
     FindCount = qint16(FindCount + 1);
@@ -109,6 +110,13 @@ void TFVestrio::FindDialog1Find(ui::TObject* sender)
     if (!pastTheEnd)
         Table1.GoToPrior();
     ui::ShowPlainMessage(QStringLiteral("No more matching entries."));
+}
+
+void TFVestrio::Table1BeforeDelete(db::TDataset& dataSet)
+{
+    Q_UNUSED(dataSet);
+    // A household still being added counts too: people typed for it were saved under its key.
+    RemovedHousehold = HouseholdKey{Table1LASTNAME.StringValue(), int(Table1NAMEINDEX.IntegerValue())};
 }
 
 void TFVestrio::Table1NewRecord(db::TDataset& dataSet)
@@ -148,6 +156,7 @@ void TFVestrio::Table1AfterPost(db::TDataset& dataSet)
         if (Table2.Active())
             Table2.Refresh();
         Table1.DeleteCurrentRecord();
+        RemovedHousehold.reset();
         ui::ShowPlainMessage(rtl::FormatText(
             QStringLiteral("The household was not added: the households named %s are numbered "
                            "up to %d, the most one last name can have."),

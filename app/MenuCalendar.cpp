@@ -1,5 +1,6 @@
 // The Calendar page: the reminders record and the list of birthdays and anniversaries for the
 // calendar's date, week or month; the month, year and calendar handlers; the Preferences menu.
+#include "ExchangeSortOrder.h"
 #include "Menu.h"
 
 #include "os/IntlSettings.h"
@@ -102,14 +103,19 @@ struct ListEntry {
     int Place = 0;
 };
 
-// Exchange sort: for every row, each later row with a smaller place is swapped in. Equal places
-// are never swapped, though their walk order is not kept either.
+// The order of an exchange sort by place: for every row, each later row with a smaller place is
+// swapped in. Equal places are never swapped, though their walk order is not kept either.
 void SortByPlace(std::vector<ListEntry>& entries)
 {
-    for (size_t i = 0; i + 1 < entries.size(); ++i)
-        for (size_t j = i + 1; j < entries.size(); ++j)
-            if (entries[i].Place > entries[j].Place)
-                std::swap(entries[i], entries[j]);
+    std::vector<int> places;
+    places.reserve(entries.size());
+    for (const ListEntry& entry : entries)
+        places.push_back(entry.Place);
+    std::vector<ListEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const int row : ExchangeSortOrder(places))
+        sorted.push_back(std::move(entries[size_t(row)]));
+    entries = std::move(sorted);
 }
 
 // Rows 1 to the entries' count; row 0 is the heading.

@@ -76,10 +76,12 @@ void TFVestrio::OpenChurchFile(const QString& fileNameIn)
 {
     const QString fileName = rtl::ShortString(fileNameIn);
 
+    // A record of the open church that cannot be stored keeps that church open, unchanged.
+    StorePendingRecords();
     // Recorded first, so a file that then fails to open is tried again at the next start.
     os::TIniFile(WinIni).WriteString(VestrioSection, QStringLiteral("LastFile"), fileName);
 
-    TabbedNotebook1->SetPageIndex(0);
+    TabbedNotebook1->SetPageIndex(notebook::Calendar);
     CloseChurchTables();
 
     DBNames->Lines().SetText(ReadChurchFile(fileName));
@@ -158,8 +160,23 @@ void TFVestrio::BuildMissingTable(db::TTable& table, qint16 k, const QString& di
     lines.WriteToTextFile(ChurchFileName);
 }
 
+void TFVestrio::StorePendingRecords()
+{
+    // What each table's closing would store, stored while every table is still open: a record
+    // that cannot be stored ends the command here, and the church stays open as it was.
+    for (int k = 1; k <= MaxTables && k <= std::max<int>(4, TableCount); ++k) {
+        db::TTable& table = TableNumber(k);
+        if (table.Editing() && table.BeforeClose)
+            table.BeforeClose(table);
+    }
+}
+
 void TFVestrio::CloseChurchTables()
 {
+    StorePendingRecords();
+    // The gifts look up accounts and people: they close before the tables they read.
+    if (TableCount >= 7)
+        Table7.CloseDataset();
     for (int k = 1; k <= MaxTables && k <= std::max<int>(4, TableCount); ++k)
         TableNumber(k).CloseDataset();
 }

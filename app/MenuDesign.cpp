@@ -191,10 +191,9 @@ void TFVestrio::CreateNotebook()
     TabbedNotebook1->Font() = ui::TFont(QStringLiteral("MS Sans Serif"), 11);
     TabbedNotebook1->TabFont() = TabbedNotebook1->Font();
     TabbedNotebook1->SetTabsPerRow(5);
-    for (const char* caption : {"Calendar", "Address Book", "Prospects", "Members", "Organizations",
-                                "Sermons", "Events", "Attendance", "Giving", "Budget"})
+    for (const char* caption : notebook::Captions)
         TabbedNotebook1->AddPage(QString::fromLatin1(caption));
-    TabbedNotebook1->SetPageIndex(0);
+    TabbedNotebook1->SetPageIndex(notebook::Calendar);
     TabbedNotebook1->OnChange = [this](ui::TObject* sender, int newTab, bool& allowChange) {
         TabbedNotebook1Change(sender, newTab, allowChange);
     };
@@ -203,13 +202,15 @@ void TFVestrio::CreateNotebook()
     CreateAddressBookPage();
     CreateProspectsPage();
     CreateMembersPage();
+    CreateGivingPage();
+    CreateBudgetPage();
 
     // Two pages kept for a later version.
-    Label44 = new ui::TLabel(TabbedNotebook1->Page(6));
+    Label44 = new ui::TLabel(TabbedNotebook1->Page(notebook::Events));
     Label44->SetName(QStringLiteral("Label44"));
     Label44->SetBounds(16, 16, 120, 13);
     Label44->SetCaption(QStringLiteral("(to be developed)"));
-    Label45 = new ui::TLabel(TabbedNotebook1->Page(7));
+    Label45 = new ui::TLabel(TabbedNotebook1->Page(notebook::Attendance));
     Label45->SetName(QStringLiteral("Label45"));
     Label45->SetBounds(16, 16, 120, 13);
     Label45->SetCaption(QStringLiteral("(to be developed)"));
@@ -219,6 +220,7 @@ void TFVestrio::BindTableEvents()
 {
     Table1.AfterPost = [this](db::TDataset& d) { Table1AfterPost(d); };
     Table1.OnNewRecord = [this](db::TDataset& d) { Table1NewRecord(d); };
+    Table1.BeforeDelete = [this](db::TDataset& d) { Table1BeforeDelete(d); };
     Table2.OnCalcFields = [this](db::TDataset& d) { Table2CalcFields(d); };
     Table4.OnNewRecord = [this](db::TDataset& d) { Table4NewRecord(d); };
     Table5.AfterOpen = [this](db::TDataset& d) { Table5AfterOpen(d); };

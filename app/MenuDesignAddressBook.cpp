@@ -83,7 +83,7 @@ ui::TDBText* MakeHiddenNumber(ui::TWinControl* parent, const char* name, db::TDa
 
 void TFVestrio::CreateAddressBookPage()
 {
-    ui::TTabPage* page = TabbedNotebook1->Page(1);
+    ui::TTabPage* page = TabbedNotebook1->Page(notebook::AddressBook);
 
     DBNavigator = new ui::TDBNavigator(page);
     DBNavigator->SetName(QStringLiteral("DBNavigator"));

@@ -28,7 +28,7 @@ ui::TFont PointFont(const char* name, int points)
 
 void TFVestrio::CreateCalendarPage()
 {
-    ui::TTabPage* page = TabbedNotebook1->Page(0);
+    ui::TTabPage* page = TabbedNotebook1->Page(notebook::Calendar);
 
     // Right before left: the left panel takes what the right one leaves.
     PanelRight = new ui::TPanel(page);

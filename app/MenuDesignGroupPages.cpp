@@ -102,7 +102,7 @@ HouseholdEdits MakeHouseholdEdits(ui::TWinControl* parent, const char* prefix,
 void TFVestrio::CreateProspectsPage()
 {
     using namespace pagedesign;
-    ui::TTabPage* page = TabbedNotebook1->Page(2);
+    ui::TTabPage* page = TabbedNotebook1->Page(notebook::Prospects);
 
     DBNavigator1 = MakeGroupNavigator(page, "DBNavigator1", &DataSource1, "Prospects");
     DBPLastName = MakeFamilyName(page, "DBPLastName", &DataSource2);

@@ -31,7 +31,7 @@ ui::TDBEdit* MakeMemberEdit(ui::TWinControl* parent, const char* name, const cha
 void TFVestrio::CreateMembersPage()
 {
     using namespace pagedesign;
-    ui::TTabPage* page = TabbedNotebook1->Page(3);
+    ui::TTabPage* page = TabbedNotebook1->Page(notebook::Members);
 
     PanelMembers1 = new ui::TPanel(page);
     PanelMembers1->SetName(QStringLiteral("PanelMembers1"));

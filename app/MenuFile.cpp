@@ -118,6 +118,7 @@ void TFVestrio::MNewClick(ui::TObject* sender)
         if (answer == ui::mrYes)
             MSaveAsClick(this);
     }
+    StorePendingRecords();
     NewChurchPending = true;
     CloseChurchTables();
 

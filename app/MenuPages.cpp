@@ -12,15 +12,6 @@
 
 namespace {
 
-enum Page {
-    PageCalendar = 0,
-    PageAddressBook = 1,
-    PageProspects = 2,
-    PageMembers = 3,
-    PageOrganizations = 4,
-    PageGiving = 8,
-};
-
 const QString NameOrder = QStringLiteral("Last Name;Name Index");
 const QString HolderOrder = QStringLiteral("Last Name;Name Index;First Name");
 // The households of one group only, through their group index; the table stays open.
@@ -42,7 +33,7 @@ void TFVestrio::TabbedNotebook1Change(ui::TObject* sender, int newTab, bool& all
         Table2.FieldAt(i).SetVisible(false);
 
     switch (newTab) {
-    case PageCalendar:
+    case notebook::Calendar:
         Table1.CloseDataset();
         Table2.CloseDataset();
         Table1.SetIndexFieldNames(NameOrder);
@@ -51,7 +42,7 @@ void TFVestrio::TabbedNotebook1Change(ui::TObject* sender, int newTab, bool& all
         Table1.OpenDataset();
         Table2.OpenDataset();
         break;
-    case PageAddressBook:
+    case notebook::AddressBook:
         Table2.CloseDataset();
         Table1.CloseDataset();
         Table2FIRSTNAME.SetVisible(true);
@@ -64,7 +55,7 @@ void TFVestrio::TabbedNotebook1Change(ui::TObject* sender, int newTab, bool& all
         Table1.OpenDataset();
         Table2.OpenDataset();
         break;
-    case PageProspects:
+    case notebook::Prospects:
         Table2FIRSTNAME.SetVisible(true);
         Table2LASTCONTACT.SetVisible(true);
         // Both tables stay open: an unchanged choice does nothing, a changed one switches in
@@ -73,7 +64,7 @@ void TFVestrio::TabbedNotebook1Change(ui::TObject* sender, int newTab, bool& all
         Table2.SetMasterFields(NameOrder);
         LimitToGroup(Table1, GroupProspect);
         break;
-    case PageMembers:
+    case notebook::Members:
         Table2FIRSTNAME.SetVisible(true);
         Table4.CloseDataset();
         Table2.CloseDataset();
@@ -86,7 +77,7 @@ void TFVestrio::TabbedNotebook1Change(ui::TObject* sender, int newTab, bool& all
         Table4.OpenDataset();
         LimitToGroup(Table1, GroupMember);
         break;
-    case PageOrganizations:
+    case notebook::Organizations:
         // Every person, in whatever order the people had: the holder look-up lists them so.
         Table2.SetMasterFields(QString());
         Table4.CloseDataset();
@@ -95,9 +86,10 @@ void TFVestrio::TabbedNotebook1Change(ui::TObject* sender, int newTab, bool& all
         Table4.OpenDataset();
         BuildOrganizationOutline();
         break;
-    case PageGiving:
-        Table2.CloseDataset();
+    case notebook::Giving:
+        // The gifts first: a gift stored as they close still finds its giver.
         Table7.CloseDataset();
+        Table2.CloseDataset();
         // Each gift looks its giver up by member number.
         Table2.SetIndexFieldNames(QStringLiteral("Member No"));
         Table2.SetMasterFields(QString());

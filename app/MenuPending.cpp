@@ -10,4 +10,3 @@ void TFVestrio::Table4NewRecord(db::TDataset&) {}
 void TFVestrio::Table5AfterOpen(db::TDataset&) {}
 void TFVestrio::Table5NewRecord(db::TDataset&) {}
 void TFVestrio::Table5CalcFields(db::TDataset&) {}
-void TFVestrio::Table7CalcFields(db::TDataset&) {}

@@ -9,6 +9,7 @@
 //   save      one changed household saved, against a bare UPDATE in autocommit (the same
 //             locking and journal mode, synchronous=FULL)
 // The summary at the end puts the figures and the ratios side by side.
+#include "app/ChurchFields.h"
 #include "db/TCurrencyField.h"
 #include "db/TDataSource.h"
 #include "db/TDateField.h"
@@ -107,10 +108,12 @@ struct Church {
         people = home.path() + "/drives/c/BENCH/sample2.DB";
         {
             Households h;
+            h.Table.FieldDefinitions().Assign(church::StandardFields(1));
             h.Table.IndexDefinitions().Add("", "LAST NAME;NAME INDEX", db::ixPrimary);
             h.Table.IndexDefinitions().Add("GroupName", "GROUP;LAST NAME;NAME INDEX");
             h.Table.BuildTable();
             People p(nullptr);
+            p.Table.FieldDefinitions().Assign(church::StandardFields(2));
             p.Table.IndexDefinitions().Add("", "LAST NAME;NAME INDEX;FIRST NAME", db::ixPrimary);
             p.Table.IndexDefinitions().Add("Member No", "Member No");
             p.Table.BuildTable();

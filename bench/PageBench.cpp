@@ -23,15 +23,21 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
 
 namespace {
 
-enum Page { Calendar, AddressBook, Prospects, Members, Organizations, Sermons, Events, Attendance,
-            Giving, Budget };
-const char* const PageNames[] = {"Calendar", "AddressBook", "Prospects", "Members",
-                                 "Organizations", "Sermons", "Events", "Attendance",
-                                 "Giving", "Budget"};
+using notebook::Page;
+using enum notebook::Page;
+
+// A page's name in a benchmark's name: its caption without spaces.
+std::string PageName(Page page)
+{
+    std::string name = notebook::Captions[page];
+    std::erase(name, ' ');
+    return name;
+}
 
 // Record counts of a generated church.
 struct ChurchSize {
@@ -240,8 +246,8 @@ void PrintSummary()
             continue;
         const int r2 = ReadAfresh(from, to, SizeFor(2000));
         const int r10 = ReadAfresh(from, to, SizeFor(10000));
-        std::printf("%-14s %-12s %11.3f %11.3f %7.2fx %8.2fx\n", PageNames[to], PageNames[from],
-                    small, large->second, large->second / small, r2 > 0 ? double(r10) / r2 : 1.0);
+        std::printf("%-14s %-12s %11.3f %11.3f %7.2fx %8.2fx\n", PageName(to).c_str(),
+                    PageName(from).c_str(), small, large->second, large->second / small, r2 > 0 ? double(r10) / r2 : 1.0);
     }
 }
 
@@ -263,8 +269,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::TApplication app(argc, argv);
     for (const auto& change : Changes) {
-        const std::string name = std::string("PageChange/") + PageNames[change.to] + "/from" +
-                                 PageNames[change.from];
+        const std::string name = std::string("PageChange/") + PageName(change.to) + "/from" +
+                                 PageName(change.from);
         benchmark::RegisterBenchmark(name.c_str(), [change](benchmark::State& state) {
             BM_PageChange(state, change.from, change.to);
         })

@@ -1,5 +1,6 @@
 #include "SampleTables.h"
 
+#include "app/ChurchFields.h"
 #include "app/ChurchIndexes.h"
 #include "db/TField.h"
 #include "db/TTable.h"
@@ -12,15 +13,6 @@
 
 namespace dist {
 namespace {
-
-using db::ftCurrency;
-using db::ftDate;
-using db::ftInteger;
-using db::ftMemo;
-using db::ftSmallint;
-using db::ftString;
-
-constexpr int MemoBytes = 240;
 
 // The record being filled: each setter leaves an empty value empty.
 class Row {
@@ -62,15 +54,16 @@ public:
         m_table.SetTableType(db::ttParadox);
     }
 
-    TableBuilder& Field(const char* name, db::TFieldType type, int size = 0, bool required = false)
+    // The fields and indexes of table k of a church, as the program builds a church's tables.
+    TableBuilder& ChurchTable(int k)
     {
-        m_table.FieldDefinitions().Add(QLatin1String(name), type, size, required);
+        m_table.FieldDefinitions().Assign(church::StandardFields(k));
+        m_table.IndexDefinitions().CopyFrom(church::StandardIndexes(k));
         return *this;
     }
-    // The indexes of table k of a church, as the program builds a church's tables.
-    TableBuilder& ChurchIndexes(int k)
+    TableBuilder& DateHolder()
     {
-        m_table.IndexDefinitions().CopyFrom(church::StandardIndexes(k));
+        m_table.FieldDefinitions().Assign(church::DateHolderFields());
         return *this;
     }
 
@@ -105,18 +98,7 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
     QStringList built;
 
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE1.DB"))
-                 .Field("GROUP", ftString, 12)
-                 .Field("LAST NAME", ftString, 16, true)
-                 .Field("NAME INDEX", ftSmallint)
-                 .Field("CITY", ftString, 16)
-                 .Field("ADDRESS", ftString, 32)
-                 .Field("STATE", ftString, 2)
-                 .Field("ZIP", ftString, 10)
-                 .Field("PHONE (Home)", ftString, 12)
-                 .Field("ANNIVERSARY", ftDate)
-                 .Field("MAIL NAME", ftString, 32)
-                 .Field("Notes", ftMemo, MemoBytes)
-                 .ChurchIndexes(1)
+                 .ChurchTable(1)
                  .Fill<SampleHousehold>(church.Households, [](Row& row, const SampleHousehold& h) {
                      row.Text("GROUP", h.Group).Text("LAST NAME", h.LastName).Number("NAME INDEX", h.NameIndex)
                          .Text("CITY", h.City).Text("ADDRESS", h.Address).Text("STATE", h.State).Text("ZIP", h.Zip)
@@ -125,21 +107,7 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
                  });
 
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE2.DB"))
-                 .Field("LAST NAME", ftString, 16)
-                 .Field("NAME INDEX", ftSmallint)
-                 .Field("FIRST NAME", ftString, 16)
-                 .Field("SORT INDEX", ftSmallint)
-                 .Field("Member No", ftInteger)
-                 .Field("BIRTHDAY", ftDate)
-                 .Field("WORK PHONE", ftString, 12)
-                 .Field("GROUP", ftString, 12)
-                 .Field("DATE JOINED", ftDate)
-                 .Field("HOW JOINED", ftString, 12)
-                 .Field("CLASS", ftString, 12)
-                 .Field("LAST CONTACT", ftDate)
-                 .Field("POSITIONS", ftMemo, MemoBytes)
-                 .Field("NOTES", ftMemo, MemoBytes)
-                 .ChurchIndexes(2)
+                 .ChurchTable(2)
                  .Fill<SamplePerson>(church.People, [](Row& row, const SamplePerson& p) {
                      row.Text("LAST NAME", p.LastName).Number("NAME INDEX", p.NameIndex).Text("FIRST NAME", p.FirstName)
                          .Number("SORT INDEX", p.SortIndex).Date("BIRTHDAY", p.Birthday).Text("WORK PHONE", p.WorkPhone)
@@ -151,26 +119,13 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
                  });
 
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE3.DB"))
-                 .Field("Date", ftDate)
-                 .Field("Reminders", ftMemo, MemoBytes)
-                 .ChurchIndexes(3)
+                 .ChurchTable(3)
                  .Fill<SampleReminder>(church.Reminders, [](Row& row, const SampleReminder& r) {
                      row.Date("Date", r.Date).Text("Reminders", r.Text);
                  });
 
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE4.DB"))
-                 .Field("Organization", ftString, 16)
-                 .Field("Group", ftString, 16)
-                 .Field("Node", ftSmallint)
-                 .Field("Parent", ftSmallint)
-                 .Field("Last Name", ftString, 16)
-                 .Field("Name Index", ftSmallint)
-                 .Field("First Name", ftString, 16)
-                 .Field("Title", ftString, 16)
-                 .Field("Since", ftDate)
-                 .Field("Until", ftDate)
-                 .Field("Remarks", ftString, 40)
-                 .ChurchIndexes(4)
+                 .ChurchTable(4)
                  .Fill<SamplePosition>(church.Positions, [](Row& row, const SamplePosition& p) {
                      row.Text("Organization", p.Organization).Text("Group", p.Group).Number("Node", p.Node)
                          .Number("Parent", p.Parent).Text("Last Name", p.LastName).Number("Name Index", p.NameIndex)
@@ -179,36 +134,21 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
                  });
 
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE5.DB"))
-                 .Field("Number", ftInteger)
-                 .Field("Date", ftDate, 0, true)
-                 .Field("Title", ftString, 32, true)
-                 .Field("Scripture", ftString, 16)
-                 .Field("Outline", ftString, 32)
-                 .Field("Text", ftString, 32)
-                 .ChurchIndexes(5)
+                 .ChurchTable(5)
                  .Fill<SampleSermon>(church.Sermons, [](Row& row, const SampleSermon& s) {
                      row.Number("Number", s.Number).Date("Date", s.Date).Text("Title", s.Title)
                          .Text("Scripture", s.Scripture).Text("Outline", s.Outline);
                  });
 
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE6.DB"))
-                 .Field("Account", ftInteger)
-                 .Field("Description", ftString, 32)
-                 .Field("Budget - This Year", ftCurrency)
-                 .Field("Budget - Next Year", ftCurrency)
-                 .ChurchIndexes(6)
+                 .ChurchTable(6)
                  .Fill<SampleAccount>(church.Accounts, [](Row& row, const SampleAccount& a) {
                      row.Number("Account", a.Account).Text("Description", a.Description)
                          .Money("Budget - This Year", a.BudgetThisYear).Money("Budget - Next Year", a.BudgetNextYear);
                  });
 
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE7.DB"))
-                 .Field("Date", ftDate)
-                 .Field("Member No", ftInteger)
-                 .Field("Account", ftInteger)
-                 .Field("Amount", ftCurrency)
-                 .Field("Remarks", ftString, 32)
-                 .ChurchIndexes(7)
+                 .ChurchTable(7)
                  .Fill<SampleGift>(church.Gifts, [](Row& row, const SampleGift& g) {
                      row.Date("Date", g.Date).Number("Account", g.Account).Money("Amount", g.Amount)
                          .Text("Remarks", g.Remarks);
@@ -218,7 +158,7 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
 
     // The date holder: one record, which the program dates afresh at every start.
     built << TableBuilder(dosDir, QStringLiteral("TEMPDATE.DB"))
-                 .Field("TempDate", ftDate)
+                 .DateHolder()
                  .Fill<QDate>({SampleFirstSunday}, [](Row& row, const QDate& date) { row.Date("TempDate", date); });
     return built;
 }

@@ -25,7 +25,8 @@ vestrio_ensure_packages() {
   fi
 }
 
+# Extra arguments go to the configure step (./test passes -DVESTRIO_WERROR=ON).
 vestrio_build() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESTRIO_WERROR=OFF "$@" >/dev/null &&
   cmake --build build -j"$(nproc)"
 }

@@ -15,6 +15,11 @@ const Value NullValue;
 // Rows a grid has read lately; kept small so memory does not grow with the moves.
 constexpr size_t RowCacheLimit = 512;
 
+[[noreturn]] void Calculating()
+{
+    throw rtl::EDatabaseError(QStringLiteral("Cannot perform this operation while calculating fields"));
+}
+
 [[noreturn]] void NotEditing()
 {
     throw rtl::EDatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
@@ -225,6 +230,14 @@ void TDataset::CheckActive() const
             QStringLiteral("Cannot perform this operation on a closed dataset"));
 }
 
+void TDataset::CheckNotCalculating() const
+{
+    // An OnCalcFields handler that closed or moved its own table would leave the read it runs
+    // in without a record behind it.
+    if (m_state == dsCalcFields)
+        Calculating();
+}
+
 void TDataset::CheckInactive() const
 {
     if (Active())
@@ -260,6 +273,7 @@ void TDataset::CloseDataset()
 {
     if (!Active())
         return;
+    CheckNotCalculating();
     if (BeforeClose)
         BeforeClose(*this);
     if (!Active())
@@ -286,6 +300,7 @@ void TDataset::CloseCursorQuietly() noexcept
 
 void TDataset::SyncView()
 {
+    CheckNotCalculating();
     int row = m_row;
     if (CursorSync(row, false)) {
         ClearRowCache();
@@ -307,6 +322,7 @@ std::exception_ptr TDataset::LoadRow(int row)
 
 void TDataset::Move(int row, bool bof, bool eof)
 {
+    CheckNotCalculating();
     m_bof = bof;
     m_eof = eof;
     const std::exception_ptr calcError = LoadRow(row);
@@ -316,6 +332,7 @@ void TDataset::Move(int row, bool bof, bool eof)
 
 void TDataset::EndPendingEdit()
 {
+    CheckNotCalculating();
     if (!Editing())
         return;
     UpdateRecord();
@@ -405,6 +422,7 @@ void TDataset::MoveToEnd()
 
 void TDataset::ViewChanged(int row)
 {
+    CheckNotCalculating();
     ClearRowCache();
     const int count = CursorRowCount();
     row = count > 0 ? std::clamp(row, 0, count - 1) : -1;
@@ -418,6 +436,7 @@ void TDataset::ViewChanged(int row)
 void TDataset::Refresh()
 {
     CheckActive();
+    CheckNotCalculating();
     EndPendingEdit();
     int row = m_row;
     CursorSync(row, true);
@@ -436,6 +455,7 @@ void TDataset::UpdateRecord()
 void TDataset::StartEdit()
 {
     CheckActive();
+    CheckNotCalculating();
     if (Editing())
         return;
     SyncView();
@@ -444,7 +464,7 @@ void TDataset::StartEdit()
         return;
     }
     // The edit starts from what the file holds now.
-    CursorReadRow(m_row, m_current);
+    CursorReadForEdit(m_row, m_current);
     m_state = dsEdit;
     m_modified = false;
     const std::exception_ptr calcError = CalculateFields(m_current);
@@ -466,6 +486,7 @@ void TDataset::StartInsert()
 void TDataset::StartNewRecord(bool append)
 {
     CheckActive();
+    CheckNotCalculating();
     EndPendingEdit();
     SyncView();
     const int count = CursorRowCount();
@@ -499,6 +520,7 @@ void TDataset::StartNewRecord(bool append)
 void TDataset::SaveRecord()
 {
     CheckActive();
+    CheckNotCalculating();
     UpdateRecord();
     PostPending();
 }
@@ -534,6 +556,7 @@ void TDataset::PostPending()
 
 void TDataset::CancelRecord()
 {
+    CheckNotCalculating();
     if (!Editing())
         return;
     DropPending();
@@ -558,8 +581,12 @@ void TDataset::DropPending()
 void TDataset::DeleteCurrentRecord()
 {
     CheckActive();
+    CheckNotCalculating();
     if (m_state == dsInsert) {
-        DropPending();
+        if (BeforeDelete)
+            BeforeDelete(*this);
+        if (m_state == dsInsert)
+            DropPending();
         return;
     }
     // No catching up with other datasets' writes first: that could put another record in the
@@ -567,6 +594,14 @@ void TDataset::DeleteCurrentRecord()
     if (m_row < 0 || CursorRowCount() == 0)
         throw rtl::EDatabaseError(
             QStringLiteral("Cannot perform this operation on an empty dataset"));
+    if (BeforeDelete) {
+        // The handler sees the record as the file holds it: what was typed goes with it.
+        if (m_state == dsEdit)
+            DropPending();
+        BeforeDelete(*this);
+        if (!Active() || m_row < 0 || CursorRowCount() == 0)
+            return;
+    }
     const bool wasEditing = m_state == dsEdit;
     const int row = CursorDelete(m_row);
     m_state = dsBrowse;

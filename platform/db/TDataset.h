@@ -41,6 +41,9 @@ public:
     TDatasetEvent AfterOpen;
     // Runs after each save, with the saved record current.
     TDatasetEvent AfterPost;
+    // Runs before a delete with the record it removes current (while editing, as the file
+    // holds it; while inserting, the new record as typed so far). An error keeps the record.
+    TDatasetEvent BeforeDelete;
     // Runs when a new record has been started, before the user types anything; what it sets
     // does not count as a change.
     TDatasetEvent OnNewRecord;
@@ -121,6 +124,9 @@ protected:
     virtual int CursorRowCount() = 0;
     // The stored fields' values of a row; calculated fields stay empty.
     virtual void CursorReadRow(int row, Record& record) = 0;
+    // The row read for editing: a cursor may remember it, to find at the save whether
+    // another dataset changed the record in between.
+    virtual void CursorReadForEdit(int row, Record& record) { CursorReadRow(row, record); }
     struct PostResult {
         int row;     // where the record is now, or the row to show when it left the view
         bool inView; // false when its key took it out of the view
@@ -141,6 +147,8 @@ protected:
 
     void CheckActive() const;
     void CheckInactive() const;
+    // Refuses while OnCalcFields runs: the handler may not close, move or change its table.
+    void CheckNotCalculating() const;
     // Ends a pending edit or insert as a move does.
     void EndPendingEdit();
     // Catches up with writes made through another dataset on the same file.

@@ -117,7 +117,29 @@ void TField::SetRawValue(const Value& value)
 {
     if (!m_dataset)
         throw rtl::EDatabaseError(QStringLiteral("Field '%1' has no dataset").arg(m_fieldName));
+    if (const auto* d = std::get_if<double>(&value)) {
+        if (m_dataType == ftDate)
+            CheckDays(*d);
+        else if (m_dataType == ftCurrency)
+            CheckMoney(*d);
+    }
     m_dataset->SetFieldValue(*this, value);
+}
+
+void TField::CheckDays(double days) const
+{
+    // Day 0 is the empty date; nothing lies between it and day 1, nor before it.
+    const double whole = std::floor(days);
+    if (std::isnan(days) || (days != 0.0 && (whole < 1.0 || !rtl::IsValidDateValue(whole))))
+        throw rtl::EDatabaseError(
+            QStringLiteral("Invalid date value for field '%1'").arg(DisplayLabel()));
+}
+
+void TField::CheckMoney(double amount) const
+{
+    if (!std::isfinite(amount))
+        throw rtl::EDatabaseError(
+            QStringLiteral("Invalid money value for field '%1'").arg(DisplayLabel()));
 }
 
 bool TField::IsNull() const
@@ -251,14 +273,13 @@ void TField::SetDateTimeValue(rtl::TDateTime value)
         SetRawValue(CheckedInteger(qint64(std::floor(value)), m_dataType, DisplayLabel()));
         return;
     case ftDate: {
+        CheckDays(value);
         const double days = std::floor(value);
-        if (days >= 1.0 && !rtl::IsValidDateValue(days))
-            throw rtl::EDatabaseError(
-                QStringLiteral("Invalid date value for field '%1'").arg(DisplayLabel()));
         SetRawValue(days >= 1.0 ? Value(days) : Value());
         return;
     }
     case ftCurrency:
+        CheckMoney(value);
         SetRawValue(value);
         return;
     }

@@ -90,6 +90,9 @@ private:
     friend class TDataset;
     void NotifyLayout();
     Value ValueFromText(const QString& text) const;
+    // Raise the field's date or money error for a value it cannot hold.
+    void CheckDays(double days) const;
+    void CheckMoney(double amount) const;
 
     TDataset* m_dataset;
     QString m_fieldName;

@@ -13,6 +13,8 @@
 
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 namespace db {
 namespace {
 
@@ -190,9 +192,12 @@ void TTable::SetMasterFields(const QString& fieldNames)
         return;
     }
     EndPendingEdit();
+    SyncView();
     const QString previous = m_masterFields;
     m_masterFields = fieldNames;
     ForgetMasterFields();
+    const int row = CurrentRow();
+    const qint64 seq = row >= 0 && row < m_cursor->Count() ? m_cursor->SeqAt(row) : -1;
     try {
         m_cursor->SetMasterValues(MasterValuesFor(m_cursor->Layout()));
     } catch (...) {
@@ -200,7 +205,9 @@ void TTable::SetMasterFields(const QString& fieldNames)
         ForgetMasterFields();
         throw;
     }
-    ViewChanged(0);
+    // The record shown stays current where the new view still shows it.
+    const int newRow = seq >= 0 ? m_cursor->RowOfSeq(seq) : -1;
+    ViewChanged(std::max(newRow, 0));
 }
 
 QString TTable::KeyLabel(const KeyLayout& layout, size_t field) const
@@ -412,9 +419,15 @@ int TTable::TransferRecords(TTable& source, TBatchMode mode)
                         toType, FieldFromVariant(toType, VariantFromField(fromType, fieldValue),
                                                  toDefs.At(c).Name()));
                 }
+                // As every other write: a text no longer than the target field holds.
+                if (toType == ftString) {
+                    if (auto* text = std::get_if<QString>(&value); text && text->size() > toDefs.At(c).Size())
+                        text->truncate(toDefs.At(c).Size());
+                }
                 insert.Bind(parameter++, value);
             }
             insert.Step();
+            to.File().CheckEmptyKeys(sqlite3_last_insert_rowid(connection.Handle()));
             ++copied;
         }
         transaction.Commit();
@@ -465,6 +478,11 @@ int TTable::CursorRowCount()
 void TTable::CursorReadRow(int row, Record& record)
 {
     m_cursor->ReadRow(row, record.values);
+}
+
+void TTable::CursorReadForEdit(int row, Record& record)
+{
+    m_cursor->ReadRowForEdit(row, record.values);
 }
 
 TDataset::PostResult TTable::CursorPost(const Record& record, bool inserting, int row)

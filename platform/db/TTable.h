@@ -87,6 +87,7 @@ protected:
     void CursorClose() noexcept override;
     int CursorRowCount() override;
     void CursorReadRow(int row, Record& record) override;
+    void CursorReadForEdit(int row, Record& record) override;
     PostResult CursorPost(const Record& record, bool inserting, int row) override;
     int CursorDelete(int row) override;
     void CursorInitRecord(Record& record) override;

@@ -1,6 +1,7 @@
 #include "db/TableCursor.h"
 
 #include "db/FieldValues.h"
+#include "db/SqliteTransaction.h"
 #include "rtl/Exceptions.h"
 
 #include <sqlite3.h>
@@ -277,6 +278,18 @@ void TableCursor::ReadRow(int row, std::vector<Value>& values)
         v = Value();
 }
 
+void TableCursor::ReadRowForEdit(int row, std::vector<Value>& values)
+{
+    const qint64 seq = SeqAt(row);
+    m_editStored = ReadStoredColumns(seq);
+    m_editSeq = seq;
+    m_editGeneration = m_file->Generation();
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        const int column = m_fields[i].column;
+        values[i] = column < 0 ? Value() : FieldFromStored(m_fields[i].type, m_editStored[size_t(column)]);
+    }
+}
+
 std::vector<Value> TableCursor::ReadStoredColumns(qint64 seq)
 {
     SqliteStatement& select = *m_selectAll;
@@ -314,10 +327,16 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
             throw rtl::EDatabaseError(
                 QStringLiteral("The record is no longer in %1").arg(m_file->DosName()));
     }
+    qint64 seq = inserting ? 0 : SeqAt(row);
+    // Written over, another dataset's change since the edit began would be lost unseen.
+    if (!inserting && seq == m_editSeq && m_editGeneration != m_file->Generation()
+        && ReadStoredColumns(seq) != m_editStored)
+        throw rtl::EDatabaseError(
+            QStringLiteral("Couldn't perform the edit because another user changed the record"));
     m_file->ResetReaders();
     SqliteStatement& statement = inserting ? *m_insert : (m_update ? *m_update : *m_insert);
-    qint64 seq = inserting ? 0 : SeqAt(row);
     if (inserting || m_update) {
+        SqliteTransaction transaction(m_file->Connection());
         StatementReset reset(statement);
         int parameter = 1;
         for (size_t i = 0; i < m_fields.size(); ++i) {
@@ -333,7 +352,11 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
         else if (sqlite3_changes(db) == 0)
             throw rtl::EDatabaseError(
                 QStringLiteral("The record is no longer in %1").arg(m_file->DosName()));
+        m_file->CheckEmptyKeys(seq);
+        transaction.Commit();
     }
+    m_editSeq = -1;
+    m_editStored.clear();
     m_file->Changed();
     const int oldPosition = inserting ? -1 : m_lo + row;
     std::vector<Value> key = KeyOf(values, oldPosition);

@@ -57,6 +57,9 @@ public:
 
     // Stored fields in field order, as field values; a record that is gone reads empty.
     void ReadRow(int row, std::vector<Value>& values);
+    // ReadRow, remembering the record as stored: its save is refused when another dataset
+    // changed it in between.
+    void ReadRowForEdit(int row, std::vector<Value>& values);
     // Every column of a record, as stored, in file order (for copying).
     std::vector<Value> ReadStoredColumns(qint64 seq);
 
@@ -107,6 +110,10 @@ private:
     std::optional<std::vector<Value>> m_rangeEnd;
     int m_lo = 0;
     int m_hi = 0;
+    // The record being edited as it was read, while the edit lasts.
+    qint64 m_editSeq = -1;
+    std::vector<Value> m_editStored;
+    quint64 m_editGeneration = 0;
 };
 
 } // namespace db

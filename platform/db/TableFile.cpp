@@ -242,6 +242,10 @@ std::shared_ptr<TableFile> TableFile::Open(const QString& hostPath, const QStrin
     std::lock_guard lock(registry.mutex);
     if (auto open = registry.files.value(canonical).lock())
         return open;
+    // SQLite keeps the journal beside the file under its name and "-journal": a name that
+    // leaves no room for it could be read but never written safely.
+    if (QFile::encodeName(QFileInfo(canonical).fileName()).size() + 8 > 255)
+        throw rtl::EDatabaseError(QStringLiteral("Table name too long to open: %1").arg(dosName));
     auto file = std::make_shared<TableFile>(canonical, dosName);
     registry.files.insert(canonical, file);
     return file;
@@ -288,6 +292,39 @@ void TableFile::ResetReaders() noexcept
     for (SqliteStatement* reader : m_readers)
         reader->Reset();
     ++m_readerEpoch;
+}
+
+void TableFile::CheckEmptyKeys(qint64 seq)
+{
+    if (!m_emptyKeyChecksPrepared) {
+        for (const TIndexDef& def : m_indexDefs) {
+            const TIndexOptions options = def.Options();
+            if (!options.testFlag(ixPrimary) && !options.testFlag(ixUnique))
+                continue;
+            QStringList same;
+            QStringList empty;
+            for (const QString& field : def.FieldNames()) {
+                const QString column = QuotedName(m_fieldDefs.At(m_fieldDefs.IndexOf(field)).Name());
+                same << QStringLiteral("o.%1 IS n.%1%2")
+                            .arg(column, options.testFlag(ixCaseInsensitive)
+                                             ? QStringLiteral(" COLLATE NOCASE")
+                                             : QString());
+                empty << QStringLiteral("n.%1 IS NULL").arg(column);
+            }
+            m_emptyKeyChecks.push_back(std::make_unique<SqliteStatement>(
+                m_connection,
+                QStringLiteral("SELECT 1 FROM records AS n, records AS o WHERE n._seq = ?1 AND (%1) "
+                               "AND o._seq <> n._seq AND %2 LIMIT 1")
+                    .arg(empty.join(QStringLiteral(" OR ")), same.join(QStringLiteral(" AND ")))));
+        }
+        m_emptyKeyChecksPrepared = true;
+    }
+    for (const std::unique_ptr<SqliteStatement>& check : m_emptyKeyChecks) {
+        StatementReset reset(*check);
+        check->BindInteger(1, seq);
+        if (check->Step())
+            throw rtl::EDatabaseError(QStringLiteral("Key violation"));
+    }
 }
 
 void TableFile::Validate()
@@ -381,8 +418,10 @@ void TableFile::Create(const QString& hostPath, const QString& dosName, const TF
 
     const QFileInfo target(hostPath);
     const QString directory = target.absolutePath();
-    const QString temporary = directory + QStringLiteral("/.") + target.fileName() + u'.'
-                              + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".new");
+    // Short, so that it fits beside a table name of any legal length (with "-journal" added).
+    const QString temporary = directory + QStringLiteral("/.~")
+                              + QUuid::createUuid().toString(QUuid::Id128).left(16)
+                              + QStringLiteral(".new");
     auto removeTemporary = [&] {
         QFile::remove(temporary);
         QFile::remove(temporary + QStringLiteral("-journal"));

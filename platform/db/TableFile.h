@@ -39,6 +39,12 @@ public:
     const TFieldDefs& FieldDefs() const { return m_fieldDefs; }
     const TIndexDefs& IndexDefs() const { return m_indexDefs; }
 
+    // SQLite lets any number of records with an empty field share a unique key; the engine's
+    // key order treats empty values as equal, so they may not: raises "Key violation" when
+    // the record of that sequence number has an empty key field of a unique index and
+    // another record has the same key. Call inside the write's transaction.
+    void CheckEmptyKeys(qint64 seq);
+
     quint64 Generation() const { return m_generation; }
     void Changed() { ++m_generation; }
 
@@ -60,6 +66,8 @@ private:
     TIndexDefs m_indexDefs;
     quint64 m_generation = 0;
     std::vector<SqliteStatement*> m_readers;
+    std::vector<std::unique_ptr<SqliteStatement>> m_emptyKeyChecks;
+    bool m_emptyKeyChecksPrepared = false;
     quint64 m_readerEpoch = 0;
 };
 

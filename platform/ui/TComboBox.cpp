@@ -30,7 +30,16 @@ public:
     }
     void InsertString(int index, const QString& text) override
     {
+        // Qt selects the first entry of an empty list; the program's combo selects nothing
+        // by itself and keeps the text it shows.
+        const bool wasEmpty = m_combo.count() == 0;
+        const QString shown = m_combo.currentText();
         m_combo.insertItem(std::clamp(index, 0, m_combo.count()), rtl::ShortString(text));
+        if (wasEmpty) {
+            m_combo.setCurrentIndex(-1);
+            if (m_combo.isEditable())
+                m_combo.setEditText(shown);
+        }
     }
     void DeleteString(int index) override
     {
@@ -69,10 +78,15 @@ void TComboBox::SetStyle(TComboBoxStyle style)
     if (QLineEdit* edit = combo->lineEdit(); edit && edit != m_connectedEdit) {
         m_connectedEdit = edit;
         QObject::connect(edit, &QLineEdit::textEdited, this, [this] {
+            // Typed away from the entry: choosing that entry again is a change too.
+            m_lastIndex = -1;
             if (!Dying())
                 RunFromQt([this] { UserChanged(); });
         });
     }
+    // Typing "Co" leaves "Co": no completion of the first entry that begins so.
+    if (combo->lineEdit())
+        combo->setCompleter(nullptr);
     m_lastIndex = combo->currentIndex();
 }
 

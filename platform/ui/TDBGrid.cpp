@@ -362,7 +362,6 @@ void TDBGrid::SetSelectedIndex(int index)
 
 db::TField* TDBGrid::SelectedField() const
 {
-    const int index = SelectedIndex();
     return Column(SelectedIndex());
 }
 

@@ -297,31 +297,41 @@ void TForm::WindowActivated()
         this, [this] { Dispatch([this] { Fire(OnActivate, this); }); }, Qt::QueuedConnection);
 }
 
-void TForm::SetDefaultButton(TButton* button, bool isDefault)
-{
-    if (isDefault)
-        m_defaultButton = button;
-    else if (m_defaultButton == button)
-        m_defaultButton = nullptr;
-}
-
-void TForm::SetCancelButton(TButton* button, bool isCancel)
-{
-    if (isCancel)
-        m_cancelButton = button;
-    else if (m_cancelButton == button)
-        m_cancelButton = nullptr;
-}
-
 namespace {
+void Register(std::vector<TButton*>& buttons, TButton* button, bool on)
+{
+    std::erase(buttons, button);
+    if (on)
+        buttons.push_back(button);
+}
+
+// The first button that shows and is enabled; nullptr for none.
+TButton* ShowingButton(const std::vector<TButton*>& buttons)
+{
+    for (TButton* button : buttons)
+        if (button->Showing() && button->Enabled())
+            return button;
+    return nullptr;
+}
+
 void PressButton(TButton* button)
 {
-    if (!button || !button->Showing() || !button->Enabled())
+    if (!button)
         return;
     if (auto* widget = qobject_cast<QAbstractButton*>(detail::WidgetOf(*button)))
         widget->click();
 }
 } // namespace
+
+void TForm::SetDefaultButton(TButton* button, bool isDefault)
+{
+    Register(m_defaultButtons, button, isDefault);
+}
+
+void TForm::SetCancelButton(TButton* button, bool isCancel)
+{
+    Register(m_cancelButtons, button, isCancel);
+}
 
 void TForm::EnterPressed()
 {
@@ -330,12 +340,12 @@ void TForm::EnterPressed()
         focused->click();
         return;
     }
-    PressButton(m_defaultButton);
+    PressButton(ShowingButton(m_defaultButtons));
 }
 
 void TForm::EscapePressed()
 {
-    PressButton(m_cancelButton);
+    PressButton(ShowingButton(m_cancelButtons));
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include "ui/TWinControl.h"
 #include <QFlags>
 #include <memory>
+#include <vector>
 
 class QEventLoop;
 
@@ -102,8 +103,9 @@ private:
 
     TMainMenu* m_menu = nullptr;
     TWinControl* m_activeControl = nullptr;
-    TButton* m_defaultButton = nullptr;
-    TButton* m_cancelButton = nullptr;
+    // Several pages can each have theirs: Enter and Esc press the first one that shows.
+    std::vector<TButton*> m_defaultButtons;
+    std::vector<TButton*> m_cancelButtons;
     TPosition m_position = poDesigned;
     TFormBorderStyle m_borderStyle = bsSizeable;
     TBorderIcons m_borderIcons = TBorderIcons(biSystemMenu) | biMinimize | biMaximize;

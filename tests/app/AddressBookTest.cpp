@@ -24,10 +24,10 @@
 
 namespace {
 
-const QString Dir = QStringLiteral("C:\\VESTRIO");
-const QString File = QStringLiteral("C:\\VESTRIO\\FIRST.VTR");
-
-enum Page { Calendar = 0, AddressBook = 1, Prospects = 2, Organizations = 4, Giving = 8 };
+using apptest::Dir;
+using apptest::File;
+using notebook::Page;
+using enum notebook::Page;
 
 struct Person {
     const char* last;

@@ -24,8 +24,8 @@ static void PrintTo(const QDate& date, std::ostream* out)
 
 namespace {
 
-const QString Dir = QStringLiteral("C:\\VESTRIO");
-const QString File = QStringLiteral("C:\\VESTRIO\\FIRST.VTR");
+using apptest::Dir;
+using apptest::File;
 
 class CalendarPageTest : public MainWindowTest {
 protected:

@@ -21,8 +21,10 @@ using apptest::MainWindowTest;
 
 namespace {
 
-const QString Dir = QStringLiteral("C:\\VESTRIO");
-const QString File = QStringLiteral("C:\\VESTRIO\\FIRST.VTR");
+using apptest::Dir;
+using apptest::File;
+using notebook::Page;
+using enum notebook::Page;
 const QString Scratch = QStringLiteral("c:\\temp");
 const QString OpenTitle = QStringLiteral("Open Vestrio File");
 const QString SaveTitle = QStringLiteral("Save As...");
@@ -30,9 +32,6 @@ const QString SaveChurch = QStringLiteral("Save current church?");
 const QString SaveDatabase = QStringLiteral("Save current database?");
 const QDate ThisSunday{1997, 1, 26};
 const QDate LastSunday{1997, 1, 19};
-
-enum Page { Calendar, AddressBook, Prospects, Members, Organizations, Sermons, Events, Attendance,
-            Giving, Budget };
 
 // Every record of a table, each as its fields' names and texts, sorted: two tables compare
 // equal when they hold the same records, whatever order they were stored in.

@@ -3,6 +3,7 @@
 // scripted dialogs, a temporary drive map, a fixed today, and small churches built on demand.
 #include "app/About1.h"
 #include "app/Menu.h"
+#include "app/NotebookPages.h"
 #include "app/VestrioMain.h"
 #include "os/DosPath.h"
 #include "os/TIniFile.h"
@@ -21,6 +22,11 @@ namespace apptest {
 
 // Wednesday 29 January 1997.
 inline const QDate Today{1997, 1, 29};
+// Where the tests' church lives, and its church file.
+inline const QString Dir = QStringLiteral("C:\\VESTRIO");
+inline const QString File = QStringLiteral("C:\\VESTRIO\\FIRST.VTR");
+using notebook::Page;
+using enum notebook::Page;
 
 class MainWindowTest : public testsupport::UiTest {
 protected:

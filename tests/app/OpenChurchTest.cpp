@@ -18,8 +18,8 @@ using apptest::MainWindowTest;
 
 namespace {
 
-const QString Dir = QStringLiteral("C:\\VESTRIO");
-const QString File = QStringLiteral("C:\\VESTRIO\\FIRST.VTR");
+using apptest::Dir;
+using apptest::File;
 
 QString ErrorOf(const std::function<void()>& action)
 {

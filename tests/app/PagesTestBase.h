@@ -10,12 +10,6 @@
 
 namespace apptest {
 
-const QString Dir = QStringLiteral("C:\\VESTRIO");
-const QString File = QStringLiteral("C:\\VESTRIO\\FIRST.VTR");
-
-enum Page { Calendar, AddressBook, Prospects, Members, Organizations, Sermons, Events, Attendance,
-            Giving, Budget };
-
 // Counts the opens and closes of the table a data source shows.
 class OpenCloseCounter : public db::TDataLink {
 public:

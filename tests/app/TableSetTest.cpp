@@ -1,3 +1,4 @@
+#include "app/ChurchFields.h"
 #include "app/MenuTables.h"
 #include "os/DosPath.h"
 #include "support/FixtureChurch.h"
@@ -144,11 +145,7 @@ TEST_F(TableSetTest, TablesBuiltFromThePersistentFieldsMatchTheChurchTables)
         reread.SetDatabaseName(dir);
         reread.SetTableName("new" + QString::number(k));
         reread.OpenDataset();
-        db::TTable church;
-        church.SetDatabaseName(dir);
-        church.SetTableName("fx" + QString::number(k));
-        church.OpenDataset();
-        EXPECT_EQ(reread.FieldDefinitions(), church.FieldDefinitions());
+        EXPECT_EQ(reread.FieldDefinitions(), church::StandardFields(k));
     }
 }
 

@@ -91,6 +91,17 @@ TEST_F(MasterDetail, WithTheMasterClosedOrTheLinkLiftedTheDetailShowsEveryRecord
     EXPECT_EQ(p.Table.RecordCount(), 1);
 }
 
+TEST_F(MasterDetail, LiftingTheLinkKeepsTheCurrentRecord)
+{
+    h.Table.SeekExactKey({"Smith", 1});
+    p.Table.GoToLast();
+    EXPECT_EQ(p.FullName.StringValue(), "Mary Smith");
+    p.Table.SetMasterFields("");
+    EXPECT_EQ(p.Table.RecordCount(), 3);
+    EXPECT_EQ(p.FullName.StringValue(), "Mary Smith");
+    EXPECT_EQ(p.Table.CurrentRow(), 2);
+}
+
 TEST_F(MasterDetail, TheLinkIsAppliedAgainWhenTheDetailOpens)
 {
     p.Table.CloseDataset();

@@ -2,6 +2,9 @@
 
 #include "rtl/Exceptions.h"
 
+#include <QDir>
+#include <QFile>
+
 using namespace dbtest;
 
 namespace {
@@ -79,6 +82,41 @@ TEST_F(TableNames, NamesAndDirectoriesChangeOnlyWhileClosed)
     EXPECT_THROW(h.Table.SetTableName("OTHER"), rtl::EDatabaseError);
     EXPECT_THROW(h.Table.SetDatabaseName("C:\\"), rtl::EDatabaseError);
     EXPECT_EQ(h.Table.TableName(), "HOUSE");
+}
+
+TEST_F(TableNames, ALongLegalNameBuildsAndLeavesNoTemporaryFile)
+{
+    for (const int length : {215, 240, 244, 245, 252}) {
+        SCOPED_TRACE(length);
+        const QString name = QString(length, u'n');
+        db::TTable table;
+        db::TStringField field{table, "Name", 10};
+        table.SetDatabaseName(DataDir);
+        table.SetTableName(name);
+        table.BuildTable();
+        table.BuildTable();
+        const QStringList files = QDir(HostPath("")).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(files, QStringList{name + ".DB"});
+        // The file's journal needs 8 bytes more beside it: up to there the table is usable.
+        if (length <= 244) {
+            table.OpenDataset();
+            table.StartAppend();
+            field.SetStringValue("Kept");
+            table.SaveRecord();
+            table.CloseDataset();
+            table.OpenDataset();
+            EXPECT_EQ(field.StringValue(), "Kept");
+            table.CloseDataset();
+        } else {
+            try {
+                table.OpenDataset();
+                ADD_FAILURE() << "opened";
+            } catch (const rtl::EDatabaseError& e) {
+                EXPECT_EQ(e.Message(), "Table name too long to open: " + table.TableFileName());
+            }
+        }
+        QFile::remove(HostPath(name + ".DB"));
+    }
 }
 
 } // namespace

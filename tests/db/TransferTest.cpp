@@ -95,4 +95,27 @@ TEST_F(Transfer, AKeyViolationCopiesNothing)
     EXPECT_EQ(Contents(target).size(), 3);
 }
 
+TEST_F(Transfer, TextsAreCutToTheTargetFieldsSize)
+{
+    h.Table.GoToFirst();
+    h.Table.StartEdit();
+    h.CITY.SetStringValue("Johnsonburg Heights");
+    h.Table.SaveRecord();
+    db::TTable target;
+    target.SetDatabaseName(DataDir);
+    target.SetTableName("NARROW");
+    target.FieldDefinitions().Add("LAST NAME", db::ftString, 3);
+    target.FieldDefinitions().Add("CITY", db::ftString, 7);
+    target.FieldDefinitions().Add("Notes", db::ftMemo, 4);
+    target.BuildTable();
+    EXPECT_EQ(target.TransferRecords(h.Table, db::batAppend), 3);
+    target.OpenDataset();
+    QStringList rows = Walk(target, [&] {
+        return target.FieldByName("LAST NAME").StringValue() + u'/'
+               + target.FieldByName("CITY").StringValue();
+    });
+    rows.sort();
+    EXPECT_EQ(rows, QStringList({"Ada/Johnson", "Bro/", "Smi/"}));
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/ChurchFields.h"
 #include "dist/SampleChurch.h"
 
 #include "rtl/DateTime.h"
@@ -223,39 +224,44 @@ TEST(SampleChurch, EveryTextFitsItsField)
     auto fits = [](const QString& value, int size, const char* field) {
         EXPECT_LE(value.size(), size) << field << ": " << value.toStdString();
     };
+    auto fitsField = [&](const QString& value, int k, const char* field) {
+        const db::TFieldDef* def = church::StandardFields(k).Find(QLatin1String(field));
+        ASSERT_NE(def, nullptr) << field;
+        fits(value, def->Size(), field);
+    };
     const SampleChurch& church = Church();
     for (const SampleHousehold& h : church.Households) {
-        fits(h.Group, 12, "GROUP");
-        fits(h.LastName, 16, "LAST NAME");
-        fits(h.City, 16, "CITY");
-        fits(h.Address, 32, "ADDRESS");
-        fits(h.State, 2, "STATE");
-        fits(h.Zip, 10, "ZIP");
-        fits(h.HomePhone, 12, "PHONE (Home)");
-        fits(h.MailName, 32, "MAIL NAME");
+        fitsField(h.Group, 1, "GROUP");
+        fitsField(h.LastName, 1, "LAST NAME");
+        fitsField(h.City, 1, "CITY");
+        fitsField(h.Address, 1, "ADDRESS");
+        fitsField(h.State, 1, "STATE");
+        fitsField(h.Zip, 1, "ZIP");
+        fitsField(h.HomePhone, 1, "PHONE (Home)");
+        fitsField(h.MailName, 1, "MAIL NAME");
     }
     for (const SamplePerson& p : church.People) {
-        fits(p.FirstName, 16, "FIRST NAME");
-        fits(p.WorkPhone, 12, "WORK PHONE");
-        fits(p.Group, 12, "GROUP");
-        fits(p.HowJoined, 12, "HOW JOINED");
-        fits(p.Class, 12, "CLASS");
+        fitsField(p.FirstName, 2, "FIRST NAME");
+        fitsField(p.WorkPhone, 2, "WORK PHONE");
+        fitsField(p.Group, 2, "GROUP");
+        fitsField(p.HowJoined, 2, "HOW JOINED");
+        fitsField(p.Class, 2, "CLASS");
         fits(p.FirstName + " " + p.LastName, 20, "gift FullName, shown whole");
     }
     for (const SamplePosition& p : church.Positions) {
-        fits(p.Organization, 16, "Organization");
-        fits(p.Group, 16, "Group");
-        fits(p.Title, 16, "Title");
-        fits(p.Remarks, 40, "Remarks");
+        fitsField(p.Organization, 4, "Organization");
+        fitsField(p.Group, 4, "Group");
+        fitsField(p.Title, 4, "Title");
+        fitsField(p.Remarks, 4, "Remarks");
     }
     for (const SampleSermon& s : church.Sermons) {
-        fits(s.Title, 32, "Title");
-        fits(s.Scripture, 16, "Scripture");
-        fits(s.Outline, 32, "Outline");
+        fitsField(s.Title, 5, "Title");
+        fitsField(s.Scripture, 5, "Scripture");
+        fitsField(s.Outline, 5, "Outline");
     }
     for (const SampleAccount& a : church.Accounts)
-        fits(a.Description, 32, "Description");
+        fitsField(a.Description, 6, "Description");
     for (const SampleGift& g : church.Gifts)
-        fits(g.Remarks, 32, "Remarks");
+        fitsField(g.Remarks, 7, "Remarks");
     fits(church.Name, 255, "church name");
 }

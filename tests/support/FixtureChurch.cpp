@@ -1,5 +1,6 @@
 #include "support/FixtureChurch.h"
 
+#include "app/ChurchFields.h"
 #include "db/TField.h"
 #include "db/TTable.h"
 #include "os/DosPath.h"
@@ -12,80 +13,8 @@ namespace testsupport {
 
 namespace {
 
-void DefineFields(db::TFieldDefs& defs, int k)
-{
-    using namespace db;
-    switch (k) {
-    case 1:
-        defs.Add("GROUP", ftString, 12);
-        defs.Add("LAST NAME", ftString, 16, true);
-        defs.Add("NAME INDEX", ftSmallint);
-        defs.Add("CITY", ftString, 16);
-        defs.Add("ADDRESS", ftString, 32);
-        defs.Add("STATE", ftString, 2);
-        defs.Add("ZIP", ftString, 10);
-        defs.Add("PHONE (Home)", ftString, 12);
-        defs.Add("ANNIVERSARY", ftDate);
-        defs.Add("MAIL NAME", ftString, 32);
-        defs.Add("Notes", ftMemo, 240);
-        break;
-    case 2:
-        defs.Add("LAST NAME", ftString, 16);
-        defs.Add("NAME INDEX", ftSmallint);
-        defs.Add("FIRST NAME", ftString, 16);
-        defs.Add("SORT INDEX", ftSmallint);
-        defs.Add("Member No", ftInteger);
-        defs.Add("BIRTHDAY", ftDate);
-        defs.Add("WORK PHONE", ftString, 12);
-        defs.Add("GROUP", ftString, 12);
-        defs.Add("DATE JOINED", ftDate);
-        defs.Add("HOW JOINED", ftString, 12);
-        defs.Add("CLASS", ftString, 12);
-        defs.Add("LAST CONTACT", ftDate);
-        defs.Add("POSITIONS", ftMemo, 240);
-        defs.Add("NOTES", ftMemo, 240);
-        break;
-    case 3:
-        defs.Add("Date", ftDate);
-        defs.Add("Reminders", ftMemo, 240);
-        break;
-    case 4:
-        defs.Add("Organization", ftString, 16);
-        defs.Add("Group", ftString, 16);
-        defs.Add("Node", ftSmallint);
-        defs.Add("Parent", ftSmallint);
-        defs.Add("Last Name", ftString, 16);
-        defs.Add("Name Index", ftSmallint);
-        defs.Add("First Name", ftString, 16);
-        defs.Add("Title", ftString, 16);
-        defs.Add("Since", ftDate);
-        defs.Add("Until", ftDate);
-        defs.Add("Remarks", ftString, 40);
-        break;
-    case 5:
-        defs.Add("Number", ftInteger);
-        defs.Add("Date", ftDate, 0, true);
-        defs.Add("Title", ftString, 32, true);
-        defs.Add("Scripture", ftString, 16);
-        defs.Add("Outline", ftString, 32);
-        defs.Add("Text", ftString, 32);
-        break;
-    case 6:
-        defs.Add("Account", ftInteger);
-        defs.Add("Description", ftString, 32);
-        defs.Add("Budget - This Year", ftCurrency);
-        defs.Add("Budget - Next Year", ftCurrency);
-        break;
-    case 7:
-        defs.Add("Date", ftDate);
-        defs.Add("Member No", ftInteger);
-        defs.Add("Account", ftInteger);
-        defs.Add("Amount", ftCurrency);
-        defs.Add("Remarks", ftString, 32);
-        break;
-    }
-}
-
+// The fixture's own indexes, which the page tests seek and link on; the standard indexes
+// (app/ChurchIndexes) are what the program and the distribution disk build.
 void DefineIndexes(db::TIndexDefs& defs, int k)
 {
     using namespace db;
@@ -135,7 +64,7 @@ void BuildChurchTable(const QString& dosDir, int k, const QString& tableName)
     table.SetDatabaseName(dosDir);
     table.SetTableName(tableName);
     table.SetTableType(db::ttParadox);
-    DefineFields(table.FieldDefinitions(), k);
+    table.FieldDefinitions().Assign(church::StandardFields(k));
     DefineIndexes(table.IndexDefinitions(), k);
     table.BuildTable();
 }
@@ -152,7 +81,7 @@ void BuildDateHolder(const QString& dosDir, int records)
         db::TTable table;
         table.SetDatabaseName(dosDir);
         table.SetTableName(QStringLiteral("TEMPDATE.DB"));
-        table.FieldDefinitions().Add("TempDate", db::ftDate);
+        table.FieldDefinitions().Assign(church::DateHolderFields());
         table.IndexDefinitions().Add("", "TempDate", db::ixPrimary);
         table.BuildTable();
     }

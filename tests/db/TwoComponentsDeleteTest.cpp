@@ -1,3 +1,4 @@
+// Two components on one file: a delete takes the record its own component shows, never another.
 #include "ChurchTables.h"
 
 #include "rtl/Exceptions.h"
