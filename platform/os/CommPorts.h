@@ -18,6 +18,7 @@ enum CommOpenError : int {
     IE_MEMORY = -4,    // queue sizes that cannot be had
     IE_DEFAULT = -5,   // the line discipline could not be set
     IE_HARDWARE = -10, // no such device, or not a serial device
+    // Never given here: a port keeps the system's byte size and speed, so none can be refused.
     IE_BYTESIZE = -11,
     IE_BAUDRATE = -12,
 };
