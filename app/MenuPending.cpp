@@ -3,5 +3,4 @@
 #include "Menu.h"
 
 void TFVestrio::PReturnAddrClick(ui::TObject*) {}
-void TFVestrio::SBDialClick(ui::TObject*) {}
 

@@ -56,6 +56,8 @@ void TLabel::ShowText()
     QLabel* label = LabelOf(Widget());
     // With a buddy Qt draws the access key itself; without one the '&' marks must not show.
     label->setText(m_focusControl ? Caption() : detail::WithoutAccessKeys(Caption()));
+    // A label named for what it shows (a status line) still tells assistive technology its text.
+    label->setAccessibleDescription(detail::WithoutAccessKeys(Caption()));
     Qt::Alignment align = m_alignment == taLeftJustify ? Qt::AlignLeft
         : m_alignment == taRightJustify                ? Qt::AlignRight
                                                        : Qt::AlignHCenter;
