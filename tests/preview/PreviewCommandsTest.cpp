@@ -251,14 +251,18 @@ TEST_P(FormatTest, TheChosenFontGoesWhereThePickOneDialogSays)
     ShowPreview([](TFPreview& p) { p.BFormat->Click(); });
     EXPECT_EQ(FPreview->Header->Font().Name() == "Times New Roman", c.headerChanges);
     EXPECT_EQ(FPreview->StringGrid->Font().Name() == "Times New Roman", c.gridChanges);
-    if (!c.headerChanges)
+    if (!c.headerChanges) {
         EXPECT_TRUE(FPreview->Header->Font().SameLook(header));
-    if (!c.gridChanges)
+    }
+    if (!c.gridChanges) {
         EXPECT_TRUE(FPreview->StringGrid->Font().SameLook(grid));
-    if (c.headerChanges)
+    }
+    if (c.headerChanges) {
         EXPECT_EQ(offered, header.Name());
-    if (c.gridChanges)
+    }
+    if (c.gridChanges) {
         EXPECT_EQ(offered, grid.Name());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -79,8 +79,9 @@ TEST_F(PrinterDialogsTest, ThePrintDialogGivesTheCopiesAndNamesThePrinter)
     EXPECT_TRUE(print.Execute());
     EXPECT_EQ(print.Copies(), 3);
     EXPECT_EQ(seen.title, "Print");
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         EXPECT_EQ(seen.printers.size(), 1);
+    }
     EXPECT_FALSE(seen.printers.isEmpty());
 }
 
