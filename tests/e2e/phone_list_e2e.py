@@ -1,6 +1,7 @@
 """End-to-end check of the phone list preview and its printing, driven the way a person would.
 
-View > Phone List by Alt+V, P lists every household of the sample church, read back through
+File > Print Setup by Alt+F, R is a set-up dialog with OK naming the PDF printer. View > Phone
+List by Alt+V, P lists every household of the sample church, read back through
 AT-SPI; Filters leaves the prospects out; Format offers Heading and Report, Esc there asks
 nothing more; Esc closes the preview; Alt+V, M shows the mailing labels three across. Printed with 999 copies, a
 real click on the printing window's Cancel stops the copies; one copy printed to the PDF printer
