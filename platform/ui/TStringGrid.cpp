@@ -165,11 +165,17 @@ protected:
         // An owner-drawn cell may paint beyond itself (a picture over the cells below), so a
         // repaint of some cells is a repaint of all: nothing drawn across cells is lost.
         if (event->type() == QEvent::Paint && Grid && !Grid->DefaultDrawing()) {
-            if (m_wholeRepaintAsked)
+            if (m_wholeRepaintAsked) {
                 m_wholeRepaintAsked = false;
-            else if (!static_cast<QPaintEvent*>(event)->region().contains(viewport()->rect())) {
-                m_wholeRepaintAsked = true;
-                viewport()->update();
+            } else if (!(QRegion(viewport()->rect()) - static_cast<QPaintEvent*>(event)->region()).isEmpty()) {
+                // Asked once the paint is over: an update asked during the paint is lost.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_wholeRepaintAsked = true;
+                        viewport()->update();
+                    },
+                    Qt::QueuedConnection);
             }
         }
         return QTableView::viewportEvent(event);

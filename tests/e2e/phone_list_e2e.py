@@ -1,6 +1,7 @@
 """End-to-end check of the phone list preview and its printing, driven the way a person would.
 
-View > Phone List by Alt+V, P lists every household of the sample church, read back through
+File > Print Setup by Alt+F, R is a set-up dialog with OK naming the PDF printer. View > Phone
+List by Alt+V, P lists every household of the sample church, read back through
 AT-SPI; Filters leaves the prospects out; Format offers Heading and Report, Esc there asks
 nothing more; Esc closes the preview; Alt+V, M shows the mailing labels three across. Printed with 999 copies, a
 real click on the printing window's Cancel stops the copies; one copy printed to the PDF printer
@@ -61,6 +62,18 @@ def open_phone_list(env, app):
 def check(s):
     env = s.env
     app = s.start()
+    # File > Print Setup: a set-up dialog with OK, naming the PDF printer when none is installed.
+    keys(env, "alt+f", "r")
+    wait_for("the Print Setup dialog", lambda: window_ids(s, "Print Setup"))
+    control(app, "push button", "OK")
+    if e2e.find(app, "push button", "Print") is not None:
+        raise e2e.Failure("Print Setup offers a Print button")
+    combos = [n.name for n in e2e.walk(app) if showing(n) and n.getRoleName() == "combo box"]
+    if not shutil.which("lpstat") and os.path.join(s.home, "printed") not in " ".join(combos):
+        raise e2e.Failure(f"Print Setup names no PDF printer: {combos}")
+    keys(env, "Return")
+    wait_for("Print Setup closed", lambda: not window_ids(s, "Print Setup"))
+
     everyone = phone_lines(s.home)
     open_phone_list(env, app)
     wait_for("every household in the phone list", lambda: shown_rows(app) == everyone)

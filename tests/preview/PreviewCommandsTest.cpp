@@ -218,6 +218,11 @@ struct FormatCase {
     bool gridChanges;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class FormatTest : public PreviewTest, public ::testing::WithParamInterface<FormatCase> {};
 
 TEST_P(FormatTest, TheChosenFontGoesWhereThePickOneDialogSays)
