@@ -377,3 +377,19 @@ TEST_F(OpenChurchTest, ABaseNameOfATabIsRefusedAsAControlCharacter)
               "characters (#9 in the file's name)");
     EXPECT_TRUE(Dialogs.Asked().empty());
 }
+
+TEST_F(OpenChurchTest, ANulInLastFileEndsTheNameThatIsOpenedShownAndWrittenBack)
+{
+    WriteWinIni(Dir, "");
+    {
+        QFile winIni(Home.DriveC() + "/windows/win.ini");
+        ASSERT_TRUE(winIni.open(QIODevice::Append));
+        winIni.write(QByteArray("LastFile=c:\\vestrio\\sam") + '\0' + "ple.vtr\r\n");
+    }
+    Dialogs.ExpectErrorBox("Cannot open file c:\\vestrio\\sam.");
+    Start();
+    EXPECT_EQ(Window->ChurchFileName, "c:\\vestrio\\sam");
+    QFile winIni(Home.DriveC() + "/windows/win.ini");
+    ASSERT_TRUE(winIni.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(winIni.readAll().endsWith("LastFile=c:\\vestrio\\sam\r\n"));
+}
