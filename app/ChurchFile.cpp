@@ -1,6 +1,7 @@
 #include "ChurchFile.h"
 
 #include "os/DosPath.h"
+#include "rtl/Exceptions.h"
 #include "rtl/ShortString.h"
 
 namespace church {
@@ -45,6 +46,28 @@ FileNameParts SplitFileName(const QString& fileName)
 QString BuiltTableName(const QString& base, int k)
 {
     return base.left(7) + QString::number(k);
+}
+
+void CheckBuiltTableName(const QString& churchFile, const QString& tableName)
+{
+    // Control characters read as "#1" and the like, so the message shows what is there.
+    const auto visible = [](const QString& text) {
+        QString shown;
+        for (const QChar c : text)
+            shown += c.unicode() < 0x20 || c.unicode() == 0x7F ? u'#' + QString::number(c.unicode()) : QString(c);
+        return shown;
+    };
+    QStringList codes;
+    for (const QChar c : tableName) {
+        const QString code = u'#' + QString::number(c.unicode());
+        if ((c.unicode() < 0x20 || c.unicode() == 0x7F) && !codes.contains(code))
+            codes << code;
+    }
+    if (codes.isEmpty())
+        return;
+    throw rtl::EDatabaseError(QStringLiteral("Cannot build table %1 for church file %2: a table name cannot hold "
+                                             "control characters (%3 in the file's name)")
+                                  .arg(visible(tableName), visible(churchFile), codes.join(QStringLiteral(", "))));
 }
 
 } // namespace church

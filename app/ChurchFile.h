@@ -36,4 +36,9 @@ FileNameParts SplitFileName(const QString& fileName);
 // followed by the table's number ("sample" and 5 give "sample5", "MYCHURCH" and 6 "MYCHURC6").
 QString BuiltTableName(const QString& base, int k);
 
+// Raises rtl::EDatabaseError when a table built for the church file would get a name a table
+// cannot have: a control character (a TAB too) from the file's name. Said before anything is
+// built, with the characters shown as #codes.
+void CheckBuiltTableName(const QString& churchFile, const QString& tableName);
+
 } // namespace church

@@ -103,6 +103,11 @@ void TFVestrio::OpenChurchFile(const QString& fileNameIn)
         table.OpenDataset();
         table.GoToFirst();
     }
+    // Every table to be built must have a name a table can have before the first is built.
+    for (int k = 5; k <= TableCount; ++k) {
+        if (lines.StringAt(church::TableLine(k)).isEmpty())
+            church::CheckBuiltTableName(fileName, church::BuiltTableName(parts.Base, k));
+    }
     for (int k = 5; k <= TableCount; ++k) {
         db::TTable& table = TableNumber(k);
         table.SetDatabaseName(ChurchDir);

@@ -2,6 +2,8 @@
 # Sourced, not run.
 vestrio_packages=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev sqlite3 libgtest-dev
   libgmock-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick fonts-liberation at-spi2-core python3-pyatspi poppler-utils)
+  libgmock-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick fonts-liberation at-spi2-core python3-pyatspi
+  desktop-file-utils)
 
 vestrio_missing_packages() {
   local p

@@ -61,7 +61,7 @@ QString QuotedArgument(const QString& argument)
 QString HomeOr(const char* variable, const QString& fallback)
 {
     const QString value = qEnvironmentVariable(variable);
-    // The base directory specification ignores a relative path.
+    // The XDG base directory rules ignore a relative path.
     if (!value.isEmpty() && QDir::isAbsolutePath(value))
         return QDir::cleanPath(value);
     return QDir::homePath() + fallback;

@@ -1,6 +1,5 @@
 #pragma once
-// Writing freedesktop desktop entries and menu files: the escaping rules of the Desktop Entry
-// and Menu specifications.
+// Writing freedesktop desktop entries and menu files, escaped the way desktops read them.
 #include <QString>
 #include <QStringList>
 

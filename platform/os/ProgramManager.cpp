@@ -267,9 +267,17 @@ bool ProgramManager::AddItem(const QStringList& arguments)
     QStringList exec;
     // A program started from the menu must see the same drives and WIN.INI as the installer.
     const QString home = VestrioHome();
-    if (home != DefaultVestrioHome())
+    const bool passHome = home != DefaultVestrioHome();
+    if (passHome)
         exec << QStringLiteral("env") << QStringLiteral("VESTRIO_HOME=") + home;
-    exec << programHost;
+    // env takes every argument with "=" for a setting; a program in the working directory is
+    // then named from there.
+    const QFileInfo programInfo(programHost);
+    if (passHome && programHost.contains(u'=') && !workHost.isEmpty()
+        && programInfo.absolutePath() == QFileInfo(workHost).absoluteFilePath() && !programInfo.fileName().contains(u'='))
+        exec << QStringLiteral("./") + programInfo.fileName();
+    else
+        exec << programHost;
     exec << words;
 
     QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\nName=") + desktop::EscapeValue(name)

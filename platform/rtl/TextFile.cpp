@@ -18,11 +18,20 @@ QByteArray ReadFileBytes(const QString& hostPath, const QString& name)
 {
     // Only regular files: a device or a pipe under Z: could hang or never end.
     const qint64 size = FileSizeOf(hostPath);
+    const auto tooLarge = [&name] {
+        return EInOutError(QStringLiteral("Cannot open file %1: it is larger than %2 MB")
+                               .arg(name)
+                               .arg(FileReadLimit / (1024 * 1024)));
+    };
+    if (size > FileReadLimit)
+        throw tooLarge();
     QFile file(hostPath);
-    if (size < 0 || size > FileReadLimit || !file.open(QIODevice::ReadOnly))
+    if (size < 0 || !file.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("Cannot open file %1").arg(name));
     QByteArray bytes = file.read(FileReadLimit + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > FileReadLimit)
+    if (bytes.size() > FileReadLimit)
+        throw tooLarge();
+    if (file.error() != QFileDevice::NoError)
         throw EInOutError(QStringLiteral("Cannot open file %1").arg(name));
     return bytes;
 }

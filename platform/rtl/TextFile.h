@@ -9,7 +9,8 @@ namespace rtl {
 inline constexpr qint64 FileReadLimit = 64 * 1024 * 1024;
 
 // The file's bytes. Raises EInOutError "Cannot open file %s" (with name) when it cannot be
-// read: missing, a directory, not a regular file, or above FileReadLimit.
+// read: missing, a directory, not a regular file; above FileReadLimit the message adds
+// ": it is larger than 64 MB".
 QByteArray ReadFileBytes(const QString& hostPath, const QString& name);
 
 // The size of a regular file, or -1 when there is none.

@@ -358,3 +358,47 @@ TEST_F(OpenChurchTest, ReactivationAfterADialogDoesNotOpenTheChurchAgain)
     EXPECT_EQ(Window->Caption(), "Vestrio - First Church");
     EXPECT_EQ(Window->ChurchFileName, File);
 }
+
+TEST_F(OpenChurchTest, ABaseNameWithControlCharactersIsRefusedBeforeAnyTableIsBuilt)
+{
+    MakeDesignTables(Dir);
+    const QString file = Dir + "\\ch\x01\x1b.vtr";
+    MakeChurch(Dir, file, 10);
+    Window->ChurchFileName = file;
+    EXPECT_EQ(ErrorOf([&] { Window->OpenChurchFile(file); }),
+              "Cannot build table ch#1#275 for church file C:\\VESTRIO\\ch#1#27.vtr: a table name cannot hold "
+              "control characters (#1, #27 in the file's name)");
+    // No "Building Table" box, no table file, the church file as it was.
+    EXPECT_TRUE(Dialogs.Asked().empty());
+    EXPECT_EQ(testsupport::ReadChurchFile(file).size(), 10);
+    for (const QString& name : QDir(Home.DriveC() + "/vestrio").entryList(QDir::Files))
+        EXPECT_FALSE(name.contains(QChar(1)) && !name.endsWith(".vtr")) << name.toStdString();
+}
+
+TEST_F(OpenChurchTest, ABaseNameOfATabIsRefusedAsAControlCharacter)
+{
+    MakeDesignTables(Dir);
+    const QString file = Dir + "\\\t.vtr";
+    MakeChurch(Dir, file, 10);
+    Window->ChurchFileName = file;
+    EXPECT_EQ(ErrorOf([&] { Window->OpenChurchFile(file); }),
+              "Cannot build table #95 for church file C:\\VESTRIO\\#9.vtr: a table name cannot hold control "
+              "characters (#9 in the file's name)");
+    EXPECT_TRUE(Dialogs.Asked().empty());
+}
+
+TEST_F(OpenChurchTest, ANulInLastFileEndsTheNameThatIsOpenedShownAndWrittenBack)
+{
+    WriteWinIni(Dir, "");
+    {
+        QFile winIni(Home.DriveC() + "/windows/win.ini");
+        ASSERT_TRUE(winIni.open(QIODevice::Append));
+        winIni.write(QByteArray("LastFile=c:\\vestrio\\sam") + '\0' + "ple.vtr\r\n");
+    }
+    Dialogs.ExpectErrorBox("Cannot open file c:\\vestrio\\sam.");
+    Start();
+    EXPECT_EQ(Window->ChurchFileName, "c:\\vestrio\\sam");
+    QFile winIni(Home.DriveC() + "/windows/win.ini");
+    ASSERT_TRUE(winIni.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(winIni.readAll().endsWith("LastFile=c:\\vestrio\\sam\r\n"));
+}

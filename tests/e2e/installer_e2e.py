@@ -133,7 +133,14 @@ def check(run, install, disk, screenshot):
     with open(menu, encoding="utf-8") as f:
         if "<Name>Vestrio</Name>" not in f.read():
             raise Failure("the menu file names no Vestrio submenu")
-    entry = read_entry(os.path.join(data, "applications", "progman-vestrio-vestrio.desktop"))
+    entry_file = os.path.join(data, "applications", "progman-vestrio-vestrio.desktop")
+    directory_file = os.path.join(data, "desktop-directories", "progman-vestrio.directory")
+    if shutil.which("desktop-file-validate"):
+        for path in (entry_file, directory_file):
+            checked = subprocess.run(["desktop-file-validate", path], capture_output=True, text=True)
+            if checked.returncode != 0 or "error" in checked.stdout:
+                raise Failure(f"{path} is not a valid desktop entry: {checked.stdout}{checked.stderr}")
+    entry = read_entry(entry_file)
     if entry.get("Name") != "Vestrio" or entry.get("Type") != "Application":
         raise Failure(f"desktop entry {entry}")
     args = exec_arguments(entry["Exec"])

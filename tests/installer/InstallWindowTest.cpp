@@ -204,3 +204,35 @@ TEST_F(RealYesNoBox, ClosingTheBoxGivesCancel)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InstallWindow, AWinIniThatCannotBeWrittenEndsTheCommandBeforeTheCopy)
+{
+    QDir(Home.DriveC() + QStringLiteral("/windows")).removeRecursively();
+    ChooseDrive(u'a');
+    Dialogs.ExpectErrorBox(QStringLiteral("Unable to write to WIN.INI."));
+    // Clicked as a person does: the error ends in the standard error box.
+    testsupport::ClickControl(*Window().BitBtnYes);
+    EXPECT_FALSE(QFileInfo::exists(Target(QStringLiteral("README.TXT"))));
+    EXPECT_FALSE(Window().Panel2->Visible());
+    EXPECT_FALSE(App.Terminated());
+}
+
+TEST_F(InstallWindow, AFileListThatCannotBeReadLeavesThePanelOverTheButtonsAndTheWindowOpen)
+{
+    // Sparse: a list over the read limit, so it is there but cannot be read.
+    QFile list(Disk + QStringLiteral("/vestrio.fls"));
+    ASSERT_TRUE(list.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(list.resize(64 * 1024 * 1024 + 1));
+    list.close();
+    ChooseDrive(u'a');
+    Dialogs.ExpectErrorBox(QStringLiteral("Cannot open file vestrio.fls: it is larger than 64 MB."));
+    // Clicked as a person does: the error ends in the standard error box.
+    testsupport::ClickControl(*Window().BitBtnYes);
+    EXPECT_TRUE(Window().Panel2->Visible());
+    EXPECT_FALSE(App.Terminated());
+    EXPECT_EQ(WinIni(QStringLiteral("WorkDir")), QStringLiteral("c:\\vestrio"));
+}
+
+} // namespace

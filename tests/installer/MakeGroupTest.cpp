@@ -5,6 +5,8 @@
 #include "os/DesktopEntry.h"
 #include "os/ProgramManager.h"
 
+#include <QTemporaryDir>
+
 namespace {
 
 using installertest::InstallerTest;
@@ -120,6 +122,26 @@ TEST_F(MakeGroup, ARunningProgramManagerIsUsedAndACommandItRefusesEndsWithItsMes
         EXPECT_EQ(server->Received, commands.mid(0, std::min<qsizetype>(c.Accepted + 1, 4)));
         EXPECT_FALSE(QFileInfo::exists(MenuFile()));
     }
+}
+
+TEST(ProgramManagerCommands, AProgramUnderAHomeWithAnEqualsSignIsNamedFromItsWorkingDirectory)
+{
+    QTemporaryDir parent;
+    installertest::ScopedVariable vestrioHome("VESTRIO_HOME", parent.path() + QStringLiteral("/a=b"));
+    os::ResetDosWorld();
+    installertest::ScopedVariable data("XDG_DATA_HOME", parent.path() + QStringLiteral("/data"));
+    installertest::ScopedVariable config("XDG_CONFIG_HOME", parent.path() + QStringLiteral("/config"));
+    const QString dir = os::VestrioHome() + QStringLiteral("/drives/c/vestrio");
+    QDir().mkpath(dir);
+    QFile program(dir + QStringLiteral("/VESTRIO.EXE"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    os::ProgramManager progman;
+    EXPECT_TRUE(progman.CarryOut(QStringLiteral("[CreateGroup(Vestrio)][AddItem(Vestrio.exe,Vestrio,,,,,c:\\vestrio)]")));
+    const QString entry = ReadText(os::ProgramManager::ItemFileOf(QStringLiteral("Vestrio"), QStringLiteral("Vestrio")));
+    const QString exec = os::desktop::ExecValue({ "env", QStringLiteral("VESTRIO_HOME=") + os::VestrioHome(), "./VESTRIO.EXE" });
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nExec=") + exec + u'\n')) << entry.toStdString();
+    os::ResetDosWorld();
 }
 
 TEST(ProgramManagerCommands, CarriesOutTheGroupAndItemCommands)

@@ -8,6 +8,7 @@
 #include "ui/TImage.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 
 namespace {
@@ -75,6 +76,24 @@ TEST_F(PictureTest, OtherContentOrAMissingFileIsRefusedAndThePictureStays)
         }
         EXPECT_EQ(Image->Picture().Width(), 312) << c.file;
     }
+}
+
+TEST_F(PictureTest, ABitmapOverTheReadLimitIsSaidToBeTooLarge)
+{
+    Image->Picture().SetBitmap(ui::TBitmap::BuiltIn(ui::TBuiltInPicture::Church));
+    QFile file(Home.DriveC() + QStringLiteral("/HUGE.BMP"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ImageBytes("BMP", Qt::red));
+    // Sparse: no 64 MB written.
+    ASSERT_TRUE(file.resize(64 * 1024 * 1024 + 1));
+    file.close();
+    try {
+        Image->Picture().LoadFromFile(QStringLiteral("C:\\HUGE.BMP"));
+        ADD_FAILURE() << "taken";
+    } catch (const rtl::EInOutError& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Cannot open file C:\\HUGE.BMP: it is larger than 64 MB"));
+    }
+    EXPECT_EQ(Image->Picture().Width(), 312);
 }
 
 TEST_F(PictureTest, TheBuiltInChurchIs312By360In256Colours)
