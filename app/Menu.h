@@ -2,6 +2,7 @@
 // The main window: the tool bar, the menus, the notebook of ten pages, the church file held in
 // the hidden memo DBNames, the church state and the table set. Its design (controls and their
 // settings) is MenuDesign.cpp; each concern's handlers live in a file of their own.
+#include "DatasetEditingWatch.h"
 #include "DeletedHouseholdWatch.h"
 #include "MenuTables.h"
 #include "RenamedHouseholdWatch.h"
@@ -350,6 +351,8 @@ public:
     } SermonInEditors;
     // The outline was changed since it was last loaded or saved.
     bool OutlineChanged = false;
+    // A sermon being edited or inserted is the one the editors hold.
+    DatasetEditingWatch SermonEditing{DataSource5};
 
     void BSaveClick(ui::TObject* sender);
     void BPointClick(ui::TObject* sender);
@@ -369,6 +372,9 @@ public:
     void CreateSermonsPage();
     // The directory of the open church's sermon files.
     QString SermonDir() const;
+    // The sermon record current now was read: the editors keep it or take its files.
+    // With force, as another sermon even while it looks like the one held.
+    void ShowSermonRead(bool force = false);
     // ---- end of the Sermons page ----
 
     // Table events of the pages.

@@ -148,9 +148,15 @@ void TFVestrio::Table5NewRecord(db::TDataset& dataSet)
 
 void TFVestrio::Table5CalcFields(db::TDataset& dataSet)
 {
+    Q_UNUSED(dataSet);
+    ShowSermonRead();
+}
+
+void TFVestrio::ShowSermonRead(bool force)
+{
     const bool sameSermon =
-        SermonInEditors.Loaded && SermonInEditors.Church == ChurchFileName
-        && (dataSet.Editing() || SermonInEditors.Key == SermonKey(*this));
+        !force && SermonInEditors.Loaded && SermonInEditors.Church == ChurchFileName
+        && (SermonEditing.Editing() || SermonInEditors.Key == SermonKey(*this));
     if (sameSermon) {
         NameSermonFiles(*this);
         SermonInEditors.Key = SermonKey(*this);
