@@ -172,6 +172,8 @@ void TFVestrio::CreateSermonsPage()
             ShowSermonRead(true);
     };
 
+    OnCloseQuery = [this](ui::TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
+
     FindDialog2 = new ui::TFindDialog(this);
     FindDialog2->SetName(QStringLiteral("FindDialog2"));
     FindDialog2->SetOptions(ui::TFindOptions(ui::frDown) | ui::frDisableMatchCase

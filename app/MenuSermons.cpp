@@ -189,6 +189,20 @@ void TFVestrio::ShowSermonRead(bool force)
     SermonInEditors.LoadFailed = false;
 }
 
+void TFVestrio::FormCloseQuery(ui::TObject* sender, bool& canClose)
+{
+    Q_UNUSED(sender);
+    if (!SermonInEditors.Loaded || !EditorsChanged(*this))
+        return;
+    if (ui::ShowMessageDialog(QStringLiteral("Save changes to outline/text?"),
+                              ui::MessageKind::Confirmation,
+                              ui::MessageButtons(ui::MessageButton::Yes) | ui::MessageButton::No, 0)
+        != ui::mrYes)
+        return;
+    // What could not be saved keeps the program open, so it is not lost.
+    canClose = SaveEditors(*this);
+}
+
 void TFVestrio::BSaveClick(ui::TObject* sender)
 {
     Q_UNUSED(sender);

@@ -347,3 +347,33 @@ TEST_F(SermonsTest, FindByTitleThenNextMovesInTitleOrder)
     Navigate(ui::nbPrior);
     EXPECT_EQ(Shown(), "Hope");
 }
+
+TEST_F(SermonsTest, ExitWithAChangedSermonAsksFirst)
+{
+    testsupport::ClickControl(*Window->SBText);
+    Window->MemoSermon->TakeFocus();
+    testsupport::PressKey(*Window->MemoSermon, Qt::Key_End, Qt::ControlModifier);
+    testsupport::TypeText(*Window->MemoSermon, " Amen.");
+    // A sermon whose files cannot be written keeps the program open.
+    Window->SermonInEditors.LoadFailed = true;
+    Dialogs.ExpectMessageDialog("Save changes to outline/text?", ui::mrYes);
+    Dialogs.ExpectPlainMessage("The files of this sermon could not be read whole, so they are not "
+                               "written over. Nothing was saved.");
+    Window->MExitClick(nullptr);
+    EXPECT_TRUE(Window->Showing());
+    Window->SermonInEditors.LoadFailed = false;
+    Dialogs.ExpectMessageDialog("Save changes to outline/text?", ui::mrYes);
+    Window->MExitClick(nullptr);
+    EXPECT_FALSE(Window->Showing());
+    EXPECT_EQ(ReadFile("hope.txt"), "Hope does not disappoint. Amen.");
+}
+
+TEST_F(SermonsTest, ADirectoryTooLongForTwoFileNamesIsRefused)
+{
+    Window->ChurchDir = "C:\\" + QString(250, 'd');
+    Window->Table5.StartEdit();
+    Window->Table5Outline.SetStringValue("hope2");
+    Dialogs.ExpectPlainMessage("The church's directory is too long for the files of this sermon. "
+                               "Nothing was saved.");
+    testsupport::ClickControl(*Window->BSave);
+}
