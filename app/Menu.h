@@ -375,6 +375,8 @@ public:
     // The sermon record current now was read: the editors keep it or take its files.
     // With force, as another sermon even while it looks like the one held.
     void ShowSermonRead(bool force = false);
+    // Save As: every sermon's outline and text file go along into the directory saved to.
+    void CopySermonFiles(const QString& toDir);
     // Closing the program with a changed outline or text asks first.
     void FormCloseQuery(ui::TObject* sender, bool& canClose);
     // ---- end of the Sermons page ----

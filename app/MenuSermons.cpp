@@ -9,6 +9,7 @@
 #include "Menu.h"
 
 #include "os/DosFiles.h"
+#include "os/DosPath.h"
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
 #include "rtl/ShortString.h"
@@ -25,6 +26,8 @@
 #include "ui/TPanel.h"
 #include "ui/TSpeedButton.h"
 #include "ui/TSpinEdit.h"
+
+#include <QSet>
 
 namespace {
 
@@ -187,6 +190,42 @@ void TFVestrio::ShowSermonRead(bool force)
     if (plain && os::FileIsPresent(TextFileName))
         MemoSermon->Lines().ReadFromTextFile(TextFileName);
     SermonInEditors.LoadFailed = false;
+}
+
+void TFVestrio::CopySermonFiles(const QString& toDir)
+{
+    const QString fromDir = SermonDir();
+    if (os::HostPathOf(fromDir) == os::HostPathOf(toDir))
+        return;
+    // Through a component of its own: walking the page's table would read every sermon.
+    db::TTable sermons;
+    sermons.SetDatabaseName(Table5.DatabaseName());
+    sermons.SetTableName(Table5.TableName());
+    sermons.SetTableType(Table5.TableType());
+    sermons.OpenDataset();
+    const db::TField& outline = sermons.FieldByName(QStringLiteral("Outline"));
+    QSet<QString> copied;
+    for (sermons.GoToFirst(); !sermons.AtEnd(); sermons.GoToNext()) {
+        const QString name = outline.StringValue();
+        if (!(name > Blank) || !IsPlainFileName(name) || copied.contains(name.toUpper()))
+            continue;
+        copied.insert(name.toUpper());
+        for (const char* extension : {".out", ".txt"}) {
+            const QString from = fromDir + QStringLiteral("\\") + name + QLatin1String(extension);
+            const QString to = toDir + QStringLiteral("\\") + name + QLatin1String(extension);
+            if (!os::FileIsPresent(from))
+                continue;
+            if (os::FileIsPresent(to)
+                && ui::ShowMessageDialog(QStringLiteral("Replace the sermon file %1?").arg(to),
+                                         ui::MessageKind::Confirmation,
+                                         ui::MessageButtons(ui::MessageButton::Yes)
+                                             | ui::MessageButton::No,
+                                         0)
+                       != ui::mrYes)
+                continue;
+            os::WriteWholeFile(to, os::ReadWholeFile(from));
+        }
+    }
 }
 
 void TFVestrio::FormCloseQuery(ui::TObject* sender, bool& canClose)

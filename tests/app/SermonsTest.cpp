@@ -377,3 +377,41 @@ TEST_F(SermonsTest, ADirectoryTooLongForTwoFileNamesIsRefused)
                                "Nothing was saved.");
     testsupport::ClickControl(*Window->BSave);
 }
+
+TEST_F(SermonsTest, SaveAsTakesTheSermonFilesAlongAndAsksBeforeReplacingOne)
+{
+    QDir().mkpath(Home.DriveC() + "/second");
+    QFile existing(Home.DriveC() + "/second/psalm23.txt");
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("kept");
+    existing.close();
+    Dialogs.ExpectSaveFile("Save As...", "C:\\SECOND\\SECOND.VTR");
+    Dialogs.ExpectMessageDialog("Replace the sermon file C:\\SECOND\\psalm23.txt?", ui::mrNo);
+    Window->MSaveAsClick(nullptr);
+    ProcessEvents();
+    const auto second = [&](const char* name) {
+        QFile f(Home.DriveC() + "/second/" + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    };
+    EXPECT_EQ(second("hope.out"), "Hope\r\n\tFaith\r\n");
+    EXPECT_EQ(second("hope.txt"), "Hope does not disappoint.");
+    EXPECT_EQ(second("psalm23.out"), "The Lord\r\n\tmy shepherd\r\n");
+    EXPECT_EQ(second("psalm23.txt"), "kept");
+    EXPECT_EQ(Window->ChurchDir, "C:\\SECOND");
+    EXPECT_EQ(Window->OutlineFileName, "C:\\SECOND\\hope.out");
+}
+
+TEST_F(SermonsTest, ANewChurchKeepsItsSermonFilesWithItsScratchTables)
+{
+    Window->MNewClick(nullptr);
+    ProcessEvents();
+    Navigate(ui::nbInsert);
+    Window->Table5Title.SetStringValue("Advent");
+    Window->Table5Date.SetStringValue("11/30/97");
+    Window->Table5Outline.SetStringValue("hope");
+    testsupport::ClickControl(*Window->BPoint);
+    TypePoint("Come");
+    testsupport::ClickControl(*Window->BSave);
+    EXPECT_EQ(Window->OutlineFileName.toLower(), "c:\\temp\\hope.out");
+    EXPECT_EQ(ReadFile("hope.out"), "Hope\r\n\tFaith\r\n") << "the church open before keeps its file";
+}
