@@ -6,6 +6,7 @@
 #include "DeletedHouseholdWatch.h"
 #include "MenuTables.h"
 #include "RenamedHouseholdWatch.h"
+#include "RenamedPersonWatch.h"
 #include "ui/TDBNavigator.h"
 #include "ui/TForm.h"
 
@@ -304,6 +305,8 @@ public:
     void Table4BeforeDelete(db::TDataset& dataSet);
     // A person deleted from a family leaves the positions they held vacant.
     void Table2BeforeDelete(db::TDataset& dataSet);
+    // A person whose first name is corrected keeps the positions they hold.
+    RenamedPersonWatch RenamedPerson{DataSource2, Table2LASTNAME, Table2NAMEINDEX, Table2FIRSTNAME};
     void CreateOrganizationsPage();
     void CreatePositionsPanel();
     // ---- end of the Organizations page ----
