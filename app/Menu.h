@@ -351,6 +351,8 @@ public:
         QString FileName;
         bool Loaded = false;
         bool LoadFailed = false;
+        // The text as last loaded or saved.
+        QString SavedText;
     } SermonInEditors;
     // The outline was changed since it was last loaded or saved.
     bool OutlineChanged = false;

@@ -106,6 +106,7 @@ bool SaveEditors(TFVestrio& form)
     form.OutlineSermon->SaveOutlineFile(form.OutlineFileName);
     form.OutlineChanged = false;
     form.MemoSermon->Lines().WriteToTextFile(form.TextFileName);
+    form.SermonInEditors.SavedText = form.MemoSermon->Text();
     return true;
 }
 
@@ -190,6 +191,7 @@ void TFVestrio::ShowSermonRead(bool force)
     if (plain && os::FileIsPresent(TextFileName))
         MemoSermon->Lines().ReadFromTextFile(TextFileName);
     SermonInEditors.LoadFailed = false;
+    SermonInEditors.SavedText = MemoSermon->Text();
 }
 
 void TFVestrio::CopySermonFiles(const QString& toDir)
@@ -231,7 +233,10 @@ void TFVestrio::CopySermonFiles(const QString& toDir)
 void TFVestrio::FormCloseQuery(ui::TObject* sender, bool& canClose)
 {
     Q_UNUSED(sender);
-    if (!SermonInEditors.Loaded || !EditorsChanged(*this))
+    // Unlike a move, closing right after a save does not ask again.
+    const bool textChanged =
+        MemoSermon->IsModified() && MemoSermon->Text() != SermonInEditors.SavedText;
+    if (!SermonInEditors.Loaded || !(textChanged || OutlineChanged))
         return;
     if (ui::ShowMessageDialog(QStringLiteral("Save changes to outline/text?"),
                               ui::MessageKind::Confirmation,

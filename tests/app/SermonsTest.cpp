@@ -415,3 +415,13 @@ TEST_F(SermonsTest, ANewChurchKeepsItsSermonFilesWithItsScratchTables)
     EXPECT_EQ(Window->OutlineFileName.toLower(), "c:\\temp\\hope.out");
     EXPECT_EQ(ReadFile("hope.out"), "Hope\r\n\tFaith\r\n") << "the church open before keeps its file";
 }
+
+TEST_F(SermonsTest, ExitRightAfterASaveDoesNotAskAgain)
+{
+    testsupport::ClickControl(*Window->SBText);
+    Window->MemoSermon->TakeFocus();
+    testsupport::TypeText(*Window->MemoSermon, "Amen. ");
+    testsupport::ClickControl(*Window->BSave);
+    Window->MExitClick(nullptr);
+    EXPECT_FALSE(Window->Showing());
+}
