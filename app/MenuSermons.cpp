@@ -11,6 +11,7 @@
 #include "os/DosFiles.h"
 #include "os/DosPath.h"
 #include "rtl/DateTime.h"
+#include "rtl/MemoLines.h"
 #include "rtl/Exceptions.h"
 #include "rtl/ShortString.h"
 #include "rtl/TStrings.h"
@@ -77,6 +78,28 @@ bool EditorsChanged(const TFVestrio& form)
     return form.MemoSermon->IsModified() || form.OutlineChanged;
 }
 
+// The title of another sermon whose files have that name (DOS names match without regard to
+// case), or nothing.
+QString OtherSermonWithFiles(TFVestrio& form, const QString& name)
+{
+    db::TTable sermons;
+    sermons.SetDatabaseName(form.Table5.DatabaseName());
+    sermons.SetTableName(form.Table5.TableName());
+    sermons.SetTableType(form.Table5.TableType());
+    sermons.OpenDataset();
+    const db::TField& outline = sermons.FieldByName(QStringLiteral("Outline"));
+    // The sermon's own stored record, perhaps with a title being changed, has its number: the
+    // program gives it and nothing edits it.
+    const QVariant ownNumber = form.SermonInEditors.Key.value(0);
+    const db::TField& number = sermons.FieldByName(QStringLiteral("Number"));
+    for (sermons.GoToFirst(); !sermons.AtEnd(); sermons.GoToNext()) {
+        if (outline.StringValue().compare(name, Qt::CaseInsensitive) == 0
+            && QVariant(number.IntegerValue()) != ownNumber)
+            return sermons.FieldByName(QStringLiteral("Title")).StringValue();
+    }
+    return QString();
+}
+
 // Writes the editors to the files of the sermon they hold; false when that cannot be done
 // (the user is told why).
 bool SaveEditors(TFVestrio& form)
@@ -97,11 +120,27 @@ bool SaveEditors(TFVestrio& form)
                                             "this sermon. Nothing was saved."));
         return false;
     }
+    if (form.MemoSermon->Lines().Text().toUtf8().size() > rtl::MemoLines::MaxFileBytes) {
+        ui::ShowPlainMessage(QStringLiteral("The text is longer than %1 bytes as saved and could "
+                                            "not be read back. Shorten it; nothing was saved.")
+                                 .arg(rtl::MemoLines::MaxFileBytes));
+        return false;
+    }
     if (form.SermonInEditors.LoadFailed) {
         ui::ShowPlainMessage(QStringLiteral("The files of this sermon could not be read whole, so "
                                             "they are not written over. Nothing was saved."));
         return false;
     }
+    if (const QString other = OtherSermonWithFiles(form, name); !other.isEmpty()
+        && ui::ShowMessageDialog(QStringLiteral("The sermon \"%1\" has the file name %2 too. "
+                                                "Write this sermon's outline and text into "
+                                                "its files?")
+                                     .arg(other, name),
+                                 ui::MessageKind::Confirmation,
+                                 ui::MessageButtons(ui::MessageButton::Yes) | ui::MessageButton::No,
+                                 0)
+               != ui::mrYes)
+        return false;
     // The outline first: a text file that cannot be written leaves the outline saved.
     form.OutlineSermon->SaveOutlineFile(form.OutlineFileName);
     form.OutlineChanged = false;

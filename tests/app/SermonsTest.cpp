@@ -425,3 +425,30 @@ TEST_F(SermonsTest, ExitRightAfterASaveDoesNotAskAgain)
     Window->MExitClick(nullptr);
     EXPECT_FALSE(Window->Showing());
 }
+
+TEST_F(SermonsTest, SavingIntoTheFilesOfAnotherSermonAsksFirst)
+{
+    Navigate(ui::nbNext); // Joy
+    Window->Table5.StartEdit();
+    Window->Table5Outline.SetStringValue("HOPE");
+    testsupport::ClickControl(*Window->BPoint);
+    TypePoint("Joy comes");
+    Dialogs.ExpectMessageDialog("The sermon \"Hope\" has the file name HOPE too. Write this "
+                                "sermon's outline and text into its files?",
+                                ui::mrNo);
+    testsupport::ClickControl(*Window->BSave);
+    EXPECT_EQ(ReadFile("hope.out"), "Hope\r\n\tFaith\r\n");
+    // Its own name again: no question.
+    Window->Table5Outline.SetStringValue("joy");
+    testsupport::ClickControl(*Window->BSave);
+    EXPECT_EQ(ReadFile("joy.out"), "Joy comes\r\n");
+}
+
+TEST_F(SermonsTest, ATextTooLongToBeReadBackIsNotSaved)
+{
+    Window->MemoSermon->SetText(QString(32759, QChar(0x00e9)).left(16380)); // 32760 bytes
+    Dialogs.ExpectPlainMessage("The text is longer than 32758 bytes as saved and could not be "
+                               "read back. Shorten it; nothing was saved.");
+    testsupport::ClickControl(*Window->BSave);
+    EXPECT_EQ(ReadFile("hope.txt"), "Hope does not disappoint.");
+}
