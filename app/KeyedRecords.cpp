@@ -95,3 +95,28 @@ int KeyedRecords::Vacate(const QString& firstName)
     }
     return vacated;
 }
+
+int KeyedRecords::MoveHolder(const QString& from, const QString& to)
+{
+    if (from == to)
+        return 0;
+    db::TField& first = m_table.FieldByName(QStringLiteral("FIRST NAME"));
+    // A saved record takes another place among the key's records: look from the first again.
+    const auto seekHolder = [&] {
+        for (m_table.GoToFirst(); SeekMatch(); m_table.GoToNext()) {
+            if (first.StringValue() == from)
+                return true;
+            if (m_table.AtEnd())
+                break;
+        }
+        return false;
+    };
+    int moved = 0;
+    while (seekHolder()) {
+        m_table.StartEdit();
+        first.SetStringValue(to);
+        m_table.SaveRecord();
+        ++moved;
+    }
+    return moved;
+}

@@ -24,6 +24,8 @@ public:
     // Positions: every record of the key (and of that first name, when one is given) loses
     // its holder, so the position shows vacant. Returns how many.
     int Vacate(const QString& firstName = QString());
+    // Positions: the records of the key held by `from` are held by `to` of the same household.
+    int MoveHolder(const QString& from, const QString& to);
 
 private:
     // Makes current the next record of the key from the current one on; false at the end.

@@ -3,10 +3,12 @@
 // the hidden memo DBNames, the church state and the table set. Its design (controls and their
 // settings) is MenuDesign.cpp; each concern's handlers live in a file of their own.
 #include "BirthdayListInputs.h"
+#include "DatasetEditingWatch.h"
 #include "HouseholdKey.h"
 #include "MenuTables.h"
 #include "NotebookPages.h"
 #include "RenamedHouseholdWatch.h"
+#include "RenamedPersonWatch.h"
 #include "ui/TDBNavigator.h"
 #include "ui/TForm.h"
 
@@ -332,6 +334,8 @@ public:
     void Table4BeforeDelete(db::TDataset& dataSet);
     // A person deleted from a family leaves the positions they held vacant.
     void Table2BeforeDelete(db::TDataset& dataSet);
+    // A person whose first name is corrected keeps the positions they hold.
+    RenamedPersonWatch RenamedPerson{DataSource2, Table2LASTNAME, Table2NAMEINDEX, Table2FIRSTNAME};
     void CreateOrganizationsPage();
     void CreatePositionsPanel();
     // ---- end of the Organizations page ----
@@ -376,9 +380,13 @@ public:
         QString FileName;
         bool Loaded = false;
         bool LoadFailed = false;
+        // The text as last loaded or saved.
+        QString SavedText;
     } SermonInEditors;
     // The outline was changed since it was last loaded or saved.
     bool OutlineChanged = false;
+    // A sermon being edited or inserted is the one the editors hold.
+    DatasetEditingWatch SermonEditing{DataSource5};
 
     void BSaveClick(ui::TObject* sender);
     void BPointClick(ui::TObject* sender);
@@ -398,6 +406,13 @@ public:
     void CreateSermonsPage();
     // The directory of the open church's sermon files.
     QString SermonDir() const;
+    // The sermon record current now was read: the editors keep it or take its files.
+    // With force, as another sermon even while it looks like the one held.
+    void ShowSermonRead(bool force = false);
+    // Save As: every sermon's outline and text file go along into the directory saved to.
+    void CopySermonFiles(const QString& toDir);
+    // Closing the program with a changed outline or text asks first.
+    void FormCloseQuery(ui::TObject* sender, bool& canClose);
     // ---- end of the Sermons page ----
 
     // Table events of the pages.

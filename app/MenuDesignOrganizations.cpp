@@ -1,6 +1,7 @@
 // The Organizations page's design: the organization combo and outline on the left, the selected
 // position's group, title, holder and term on the right over the command buttons or, while a
 // position is being added, its OK and Cancel. Also the Members page's Positions Held area.
+#include "KeyedRecords.h"
 #include "Menu.h"
 #include "MenuDesignGroupPages.h"
 
@@ -145,4 +146,10 @@ void TFVestrio::CreatePositionsPanel()
 
     Table4.BeforeDelete = [this](db::TDataset& d) { Table4BeforeDelete(d); };
     Table2.BeforeDelete = [this](db::TDataset& d) { Table2BeforeDelete(d); };
+    RenamedPerson.OnRenamed = [this](const HouseholdKey& household, const QString& from,
+                                     const QString& to) {
+        KeyedRecords(Table4, household).MoveHolder(from, to);
+        if (Table4.Active())
+            Table4.Refresh();
+    };
 }

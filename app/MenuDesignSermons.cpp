@@ -165,6 +165,15 @@ void TFVestrio::CreateSermonsPage()
     MemoSermon->SetText(QStringLiteral("MemoSermon"));
     MemoSermon->SetVisible(false);
 
+    // A dropped insert shows the sermon before it again, without reading it.
+    SermonEditing.OnEditEnded = [this](db::TDataSetState ended) {
+        if (ended == db::dsInsert && Table5.Active() && !Table5.IsEmpty()
+            && Table5Number.IntegerValue() != LastSermonNumber)
+            ShowSermonRead(true);
+    };
+
+    OnCloseQuery = [this](ui::TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
+
     FindDialog2 = new ui::TFindDialog(this);
     FindDialog2->SetName(QStringLiteral("FindDialog2"));
     FindDialog2->SetOptions(ui::TFindOptions(ui::frDown) | ui::frDisableMatchCase

@@ -204,6 +204,8 @@ void TFVestrio::MSaveAsClick(ui::TObject* sender)
         CopyEveryRecord(source, target);
     }
 
+    CopySermonFiles(parts.Dir);
+
     // The church file's lines, by index: lines the memo does not have are not added, and the
     // lines behind the last table's stay as they are.
     rtl::TStrings& lines = DBNames->Lines();

@@ -9,7 +9,9 @@
 #include "Menu.h"
 
 #include "os/DosFiles.h"
+#include "os/DosPath.h"
 #include "rtl/DateTime.h"
+#include "rtl/MemoLines.h"
 #include "rtl/Exceptions.h"
 #include "rtl/ShortString.h"
 #include "rtl/TStrings.h"
@@ -25,6 +27,8 @@
 #include "ui/TPanel.h"
 #include "ui/TSpeedButton.h"
 #include "ui/TSpinEdit.h"
+
+#include <QSet>
 
 namespace {
 
@@ -74,6 +78,28 @@ bool EditorsChanged(const TFVestrio& form)
     return form.MemoSermon->IsModified() || form.OutlineChanged;
 }
 
+// The title of another sermon whose files have that name (DOS names match without regard to
+// case), or nothing.
+QString OtherSermonWithFiles(TFVestrio& form, const QString& name)
+{
+    db::TTable sermons;
+    sermons.SetDatabaseName(form.Table5.DatabaseName());
+    sermons.SetTableName(form.Table5.TableName());
+    sermons.SetTableType(form.Table5.TableType());
+    sermons.OpenDataset();
+    const db::TField& outline = sermons.FieldByName(QStringLiteral("Outline"));
+    // The sermon's own stored record, perhaps with a title being changed, has its number: the
+    // program gives it and nothing edits it.
+    const QVariant ownNumber = form.SermonInEditors.Key.value(0);
+    const db::TField& number = sermons.FieldByName(QStringLiteral("Number"));
+    for (sermons.GoToFirst(); !sermons.AtEnd(); sermons.GoToNext()) {
+        if (outline.StringValue().compare(name, Qt::CaseInsensitive) == 0
+            && QVariant(number.IntegerValue()) != ownNumber)
+            return sermons.FieldByName(QStringLiteral("Title")).StringValue();
+    }
+    return QString();
+}
+
 // Writes the editors to the files of the sermon they hold; false when that cannot be done
 // (the user is told why).
 bool SaveEditors(TFVestrio& form)
@@ -94,15 +120,32 @@ bool SaveEditors(TFVestrio& form)
                                             "this sermon. Nothing was saved."));
         return false;
     }
+    if (form.MemoSermon->Lines().Text().toUtf8().size() > rtl::MemoLines::MaxFileBytes) {
+        ui::ShowPlainMessage(QStringLiteral("The text is longer than %1 bytes as saved and could "
+                                            "not be read back. Shorten it; nothing was saved.")
+                                 .arg(rtl::MemoLines::MaxFileBytes));
+        return false;
+    }
     if (form.SermonInEditors.LoadFailed) {
         ui::ShowPlainMessage(QStringLiteral("The files of this sermon could not be read whole, so "
                                             "they are not written over. Nothing was saved."));
         return false;
     }
+    if (const QString other = OtherSermonWithFiles(form, name); !other.isEmpty()
+        && ui::ShowMessageDialog(QStringLiteral("The sermon \"%1\" has the file name %2 too. "
+                                                "Write this sermon's outline and text into "
+                                                "its files?")
+                                     .arg(other, name),
+                                 ui::MessageKind::Confirmation,
+                                 ui::MessageButtons(ui::MessageButton::Yes) | ui::MessageButton::No,
+                                 0)
+               != ui::mrYes)
+        return false;
     // The outline first: a text file that cannot be written leaves the outline saved.
     form.OutlineSermon->SaveOutlineFile(form.OutlineFileName);
     form.OutlineChanged = false;
     form.MemoSermon->Lines().WriteToTextFile(form.TextFileName);
+    form.SermonInEditors.SavedText = form.MemoSermon->Text();
     return true;
 }
 
@@ -148,9 +191,15 @@ void TFVestrio::Table5NewRecord(db::TDataset& dataSet)
 
 void TFVestrio::Table5CalcFields(db::TDataset& dataSet)
 {
+    Q_UNUSED(dataSet);
+    ShowSermonRead();
+}
+
+void TFVestrio::ShowSermonRead(bool force)
+{
     const bool sameSermon =
-        SermonInEditors.Loaded && SermonInEditors.Church == ChurchFileName
-        && (dataSet.Editing() || SermonInEditors.Key == SermonKey(*this));
+        !force && SermonInEditors.Loaded && SermonInEditors.Church == ChurchFileName
+        && (SermonEditing.Editing() || SermonInEditors.Key == SermonKey(*this));
     if (sameSermon) {
         NameSermonFiles(*this);
         SermonInEditors.Key = SermonKey(*this);
@@ -181,6 +230,60 @@ void TFVestrio::Table5CalcFields(db::TDataset& dataSet)
     if (plain && os::FileIsPresent(TextFileName))
         MemoSermon->Lines().ReadFromTextFile(TextFileName);
     SermonInEditors.LoadFailed = false;
+    SermonInEditors.SavedText = MemoSermon->Text();
+}
+
+void TFVestrio::CopySermonFiles(const QString& toDir)
+{
+    const QString fromDir = SermonDir();
+    if (os::HostPathOf(fromDir) == os::HostPathOf(toDir))
+        return;
+    // Through a component of its own: walking the page's table would read every sermon.
+    db::TTable sermons;
+    sermons.SetDatabaseName(Table5.DatabaseName());
+    sermons.SetTableName(Table5.TableName());
+    sermons.SetTableType(Table5.TableType());
+    sermons.OpenDataset();
+    const db::TField& outline = sermons.FieldByName(QStringLiteral("Outline"));
+    QSet<QString> copied;
+    for (sermons.GoToFirst(); !sermons.AtEnd(); sermons.GoToNext()) {
+        const QString name = outline.StringValue();
+        if (!(name > Blank) || !IsPlainFileName(name) || copied.contains(name.toUpper()))
+            continue;
+        copied.insert(name.toUpper());
+        for (const char* extension : {".out", ".txt"}) {
+            const QString from = fromDir + QStringLiteral("\\") + name + QLatin1String(extension);
+            const QString to = toDir + QStringLiteral("\\") + name + QLatin1String(extension);
+            if (!os::FileIsPresent(from))
+                continue;
+            if (os::FileIsPresent(to)
+                && ui::ShowMessageDialog(QStringLiteral("Replace the sermon file %1?").arg(to),
+                                         ui::MessageKind::Confirmation,
+                                         ui::MessageButtons(ui::MessageButton::Yes)
+                                             | ui::MessageButton::No,
+                                         0)
+                       != ui::mrYes)
+                continue;
+            os::WriteWholeFile(to, os::ReadWholeFile(from));
+        }
+    }
+}
+
+void TFVestrio::FormCloseQuery(ui::TObject* sender, bool& canClose)
+{
+    Q_UNUSED(sender);
+    // Unlike a move, closing right after a save does not ask again.
+    const bool textChanged =
+        MemoSermon->IsModified() && MemoSermon->Text() != SermonInEditors.SavedText;
+    if (!SermonInEditors.Loaded || !(textChanged || OutlineChanged))
+        return;
+    if (ui::ShowMessageDialog(QStringLiteral("Save changes to outline/text?"),
+                              ui::MessageKind::Confirmation,
+                              ui::MessageButtons(ui::MessageButton::Yes) | ui::MessageButton::No, 0)
+        != ui::mrYes)
+        return;
+    // What could not be saved keeps the program open, so it is not lost.
+    canClose = SaveEditors(*this);
 }
 
 void TFVestrio::BSaveClick(ui::TObject* sender)

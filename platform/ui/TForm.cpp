@@ -262,6 +262,12 @@ void TForm::SetVisible(bool visible)
 
 void TForm::CloseForm()
 {
+    if (OnCloseQuery) {
+        bool canClose = true;
+        OnCloseQuery(this, canClose);
+        if (!canClose)
+            return;
+    }
     if (m_modal) {
         SetModalResult(mrCancel);
         return;

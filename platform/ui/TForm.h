@@ -73,6 +73,9 @@ public:
     TNotifyEvent OnActivate;
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
+    // Runs first when the form is to close (the close box, CloseForm); clearing canClose keeps
+    // it open.
+    std::function<void(TObject* sender, bool& canClose)> OnCloseQuery;
 
     // For dialog services: a modal showing with a real event loop ...
     int ExecModal();

@@ -449,3 +449,17 @@ TEST_F(OrganizationsTest, RandomAddsCancelsAndRemovesKeepTheNumberingWhole)
             break;
     }
 }
+
+TEST_F(OrganizationsTest, SaveAsTakesNoHalfAddedPositionAlong)
+{
+    QDir().mkpath(Home.DriveC() + "/second");
+    EnterPage();
+    Select(5);
+    testsupport::ClickControl(*Window->ButtonAdd);
+    Dialogs.ExpectSaveFile("Save As...", "C:\\SECOND\\SECOND.VTR");
+    Window->MSaveAsClick(nullptr);
+    ProcessEvents();
+    EXPECT_FALSE(Window->OrganizationAdding());
+    EXPECT_EQ(testsupport::RecordCountOf("C:\\SECOND", "SECOND4"), 6);
+    EXPECT_EQ(Positions().size(), 6u);
+}

@@ -99,3 +99,24 @@ TEST_F(OrganizationsTest, DeletedHouseholdsAndPeopleLeaveTheirPositionsVacant)
     EXPECT_EQ(positions[2], (Position{3, 1, "Treasurer", "", "", "Council", "Council"}));
     EXPECT_EQ(positions[3], (Position{4, 3, "Assistant", "", "", "Council", "Treasurer"}));
 }
+
+TEST_F(OrganizationsTest, ACorrectedFirstNameKeepsThePersonsPositions)
+{
+    Window->ShowForm();
+    Choose(1);
+    for (Window->Table1.GoToFirst(); Window->Table1LASTNAME.StringValue() != "Adams";)
+        Window->Table1.GoToNext();
+    for (Window->Table2.GoToFirst(); Window->Table2FIRSTNAME.StringValue() != "Mary";)
+        Window->Table2.GoToNext();
+    // A correction dropped moves nothing.
+    Window->Table2.StartEdit();
+    Window->Table2FIRSTNAME.SetStringValue("Marie");
+    Window->Table2.CancelRecord();
+    EXPECT_EQ(Positions()[3].First, "Mary");
+    Window->Table2.StartEdit();
+    Window->Table2FIRSTNAME.SetStringValue("Maria");
+    Window->Table2.SaveRecord();
+    const auto positions = Positions();
+    EXPECT_EQ(positions[3], (Position{4, 3, "Assistant", "Maria", "Adams", "Council", "Treasurer"}));
+    EXPECT_EQ(positions[1].First, "John") << "the rest of the family keeps theirs";
+}
