@@ -149,6 +149,17 @@ TEST_F(FileDialogTest, SaveDialogRefusesAMissingFolderItselfAndKeepsTheName)
     EXPECT_EQ(dialog.NameEdit()->text(), "");
 }
 
+TEST_F(FileDialogTest, EnterWithNoNameOpensTheFolderChosenInTheList)
+{
+    Open.InitialDir = "C:\\";
+    ui::detail::FileDialogWindow dialog(nullptr, Open, Dialogs);
+    dialog.selectFile(os::HostPathOf("C:\\vestrio"));
+    dialog.NameEdit()->clear();
+    QTest::keyClick(dialog.NameEdit(), Qt::Key_Return);
+    EXPECT_EQ(dialog.Folder(), "C:\\vestrio");
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
 TEST_F(FileDialogTest, NameBeyondTheLongestUsableIsRefusedAsTypedAndOnEnter)
 {
     ui::detail::FileDialogWindow dialog(nullptr, Save, Dialogs);

@@ -130,8 +130,13 @@ void FileDialogWindow::accept()
     const QString typed = m_nameEdit->text();
     const TypedFileName name = ReadTypedFileName(typed, Folder(), m_request);
     switch (name.What) {
-    case TypedFileName::Nothing:
+    case TypedFileName::Nothing: {
+        // Nothing typed: the folder chosen in the list opens, as a double click would.
+        const QStringList selected = selectedFiles();
+        if (!selected.isEmpty() && QFileInfo(selected.constFirst()).isDir())
+            setDirectory(selected.constFirst());
         return;
+    }
     case TypedFileName::ShowFolder:
         setDirectory(HostPathOrEmpty(name.Path));
         m_nameEdit->clear();
