@@ -12,6 +12,7 @@
 #include "rtl/TStrings.h"
 #include "rtl/TextHelpers.h"
 #include "ui/MessageDialogs.h"
+#include "ui/TDBGrid.h"
 #include "ui/TFindDialog.h"
 #include "ui/TTabSet.h"
 #include "ui/TTabbedNotebook.h"
@@ -77,6 +78,9 @@ void TFVestrio::SBFindClick(ui::TObject* sender)
 {
     Q_UNUSED(sender);
     FindCount = 0;
+    // Below the household's fields, over the family grid's lower part, so the household found
+    // stays in sight.
+    FindDialog1->SetPosition(DBGrid1->ClientToScreen({0, DBGrid1->Height() / 2}));
     FindDialog1->Execute();
 }
 

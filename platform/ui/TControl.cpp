@@ -353,4 +353,9 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
     return watched == m_widget && WidgetEvent(event);
 }
 
+QPoint TControl::ClientToScreen(QPoint point) const
+{
+    return m_widget ? m_widget->mapToGlobal(point) : point;
+}
+
 } // namespace ui

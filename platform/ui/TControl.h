@@ -5,9 +5,11 @@
 #include "ui/TComponent.h"
 #include "ui/Events.h"
 #include "ui/TFont.h"
+#include <QPoint>
 #include "ui/Types.h"
 #include <QList>
 #include <QPointer>
+#include <QPoint>
 #include <QString>
 
 class QWidget;
@@ -44,6 +46,8 @@ public:
     virtual void SetBounds(int left, int top, int width, int height);
     virtual int ClientWidth() const { return m_width; }
     virtual int ClientHeight() const { return m_height; }
+    // A point of the control's own area in screen coordinates.
+    QPoint ClientToScreen(QPoint point) const;
 
     TAlign Align() const { return m_align; }
     void SetAlign(TAlign align);

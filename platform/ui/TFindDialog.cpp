@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ui {
 
@@ -144,6 +146,15 @@ bool TFindDialog::Execute()
 {
     detail::FindWindow& window = Window();
     window.ShowState(m_findText, m_options);
+    if (m_position) {
+        window.adjustSize();
+        const QScreen* screen = QGuiApplication::screenAt(*m_position);
+        const QRect area = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+        const QSize size = window.frameGeometry().size().expandedTo(window.sizeHint());
+        const int x = std::clamp(m_position->x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+        const int y = std::clamp(m_position->y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+        window.move(x, y);
+    }
     window.show();
     window.raise();
     window.activateWindow();

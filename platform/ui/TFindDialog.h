@@ -6,7 +6,9 @@
 #include "ui/TComponent.h"
 #include <QFlags>
 #include <QPointer>
+#include <QPoint>
 #include <QString>
+#include <optional>
 
 class QDialog;
 
@@ -43,6 +45,11 @@ public:
     TFindOptions Options() const { return m_options; }
     void SetOptions(TFindOptions options);
 
+    // Where the dialog's top-left corner shows, in screen coordinates; the dialog is kept
+    // inside the screen. Until set, it shows where the window system puts it.
+    QPoint Position() const { return m_position.value_or(QPoint()); }
+    void SetPosition(QPoint position) { m_position = position; }
+
     // Shows the dialog (or brings it to the front) and returns at once.
     bool Execute();
     void CloseFindDialog();
@@ -58,6 +65,7 @@ private:
     void FindPressed(const QString& text, TFindOptions options);
 
     QString m_findText;
+    std::optional<QPoint> m_position;
     TFindOptions m_options = frDown;
     QPointer<detail::FindWindow> m_window;
 };

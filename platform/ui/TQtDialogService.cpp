@@ -29,11 +29,29 @@
 #include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
 
 namespace {
+
+// A box is as wide as its longest line, up to most of the screen; a line wider than that
+// breaks at spaces, and a long path also at its backslashes, so its file name still shows.
+void FitText(QLabel& label, const QString& text, bool hasIcon)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int widest = screen.width() * 3 / 4 - (hasIcon ? 64 : 24);
+    const QFontMetrics metrics(label.font());
+    int longest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    QString shown = text;
+    if (longest > widest)
+        shown.replace(QLatin1Char('\\'), QStringLiteral("\\\u200B"));
+    label.setText(shown);
+    label.setMinimumWidth(std::clamp(longest + 2, 200, widest));
+}
 
 // A message box of the old kind: icon, text, a row of buttons. Esc presses the box's Cancel
 // button, or its No button when it has no Cancel; closing the box from its system menu gives
@@ -53,10 +71,10 @@ public:
             iconLabel->setAlignment(Qt::AlignTop);
             row->addWidget(iconLabel);
         }
-        auto* textLabel = new QLabel(text, this);
+        auto* textLabel = new QLabel(this);
         textLabel->setTextFormat(Qt::PlainText);
         textLabel->setWordWrap(true);
-        textLabel->setMinimumWidth(200);
+        FitText(*textLabel, text, hasIcon);
         textLabel->setAccessibleName(text);
         row->addWidget(textLabel, 1);
         layout->addLayout(row);

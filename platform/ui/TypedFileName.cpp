@@ -102,6 +102,8 @@ TypedFileName ReadTypedFileName(const QString& typedText, const QString& folder,
     QString full = FullDosPath(typed, folder);
     if (full.isEmpty())
         return Refuse(QStringLiteral("%1 is on no drive of this program.").arg(typed));
+    if (full.size() > LongestFileName)
+        return Refuse(FileNameTooLongMessage());
     if (FolderIsPresent(full))
         return {TypedFileName::ShowFolder, full, {}};
     const QString parent = FolderOf(full);

@@ -16,9 +16,13 @@
 #include "ui/TSpeedButton.h"
 #include "ui/TTabSet.h"
 #include "ui/TTabbedNotebook.h"
+#include "ui/detail/FindWindow.h"
 #include "ui/detail/WidgetOf.h"
 
 #include <QAbstractItemView>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -700,3 +704,22 @@ TEST_F(AddressBookTest, DeletingAHouseholdBeingAddedDeletesThePeopleTypedForIt)
 }
 
 } // namespace
+
+TEST_F(AddressBookFindTest, FindDialogOpensBelowTheHouseholdFieldsInsideTheScreen)
+{
+    AddHouseholds({"Adams 1", "Smith 1"});
+    StartOnAddressBook();
+    StartFind();
+    const QRect find = ui::detail::FindWindowOf(*Window->FindDialog1)->frameGeometry();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint belowFields = Window->DBGrid1->ClientToScreen({0, 0});
+    EXPECT_GE(find.top(), belowFields.y());
+    EXPECT_TRUE(screen.contains(find)) << find.x() << "," << find.y() << " " << find.width() << "x" << find.height();
+    Window->FindDialog1->CloseFindDialog();
+
+    // A window near the screen's bottom still gets its dialog inside the screen.
+    Window->SetBounds(Window->Left(), screen.bottom() - 300, Window->Width(), Window->Height());
+    ProcessEvents();
+    StartFind();
+    EXPECT_TRUE(screen.contains(ui::detail::FindWindowOf(*Window->FindDialog1)->frameGeometry()));
+}

@@ -6,7 +6,6 @@
 #include "ui/TypedFileName.h"
 #include "ui/detail/FileDialogWindow.h"
 
-#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -150,18 +149,28 @@ TEST_F(FileDialogTest, SaveDialogRefusesAMissingFolderItselfAndKeepsTheName)
     EXPECT_EQ(dialog.NameEdit()->text(), "");
 }
 
-TEST_F(FileDialogTest, LongNameStopsBeingCompletedAndIsRefusedOnEnter)
+TEST_F(FileDialogTest, EnterWithNoNameOpensTheFolderChosenInTheList)
+{
+    Open.InitialDir = "C:\\";
+    ui::detail::FileDialogWindow dialog(nullptr, Open, Dialogs);
+    dialog.selectFile(os::HostPathOf("C:\\vestrio"));
+    dialog.NameEdit()->clear();
+    QTest::keyClick(dialog.NameEdit(), Qt::Key_Return);
+    EXPECT_EQ(dialog.Folder(), "C:\\vestrio");
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(FileDialogTest, NameBeyondTheLongestUsableIsRefusedAsTypedAndOnEnter)
 {
     ui::detail::FileDialogWindow dialog(nullptr, Save, Dialogs);
-    ASSERT_NE(dialog.NameEdit()->completer(), nullptr);
-    dialog.NameEdit()->setText(QString(10000, u'7'));
-    EXPECT_EQ(dialog.NameEdit()->completer(), nullptr);
+    dialog.NameEdit()->setFocus();
+    QTest::keyClicks(dialog.NameEdit(), QString(300, u'7'));
+    EXPECT_EQ(dialog.NameEdit()->text(), QString(ui::LongestFileName, u'7'));
+    // With its folder the name is longer still.
     Dialogs.ExpectMessageDialog(ui::FileNameTooLongMessage(), ui::mrOk);
     QTest::keyClick(dialog.NameEdit(), Qt::Key_Return);
     EXPECT_EQ(dialog.Chosen(), std::nullopt);
-    EXPECT_EQ(dialog.NameEdit()->text().size(), 10000);
-    dialog.NameEdit()->setText("newch");
-    EXPECT_NE(dialog.NameEdit()->completer(), nullptr);
+    EXPECT_EQ(dialog.NameEdit()->text().size(), ui::LongestFileName);
 }
 
 } // namespace

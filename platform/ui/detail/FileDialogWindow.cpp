@@ -4,7 +4,6 @@
 #include "rtl/Exceptions.h"
 #include "ui/TypedFileName.h"
 
-#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -91,7 +90,9 @@ FileDialogWindow::FileDialogWindow(QWidget* parent, const FileDialogRequest& req
     if (m_nameEdit) {
         m_nameEdit->setAccessibleName(QStringLiteral("File name"));
         m_nameEdit->installEventFilter(this);
-        m_completer = m_nameEdit->completer();
+        // Every key lays the whole line out again and completes it: a name beyond the
+        // longest the program can use is refused as it is typed, so no key costs more.
+        m_nameEdit->setMaxLength(LongestFileName);
         connect(m_nameEdit, &QLineEdit::textChanged, this, [this](const QString& text) { NameEdited(text); });
         m_nameEdit->setText(shownName);
     }
@@ -104,13 +105,6 @@ QString FileDialogWindow::Folder() const
 
 void FileDialogWindow::NameEdited(const QString& text)
 {
-    // Completing a name the program cannot use costs more with every key (the completer
-    // compares the whole name each time): beyond the longest usable name it stops.
-    const bool usable = text.size() <= LongestFileName;
-    if (!usable && m_nameEdit->completer())
-        m_nameEdit->setCompleter(nullptr);
-    else if (usable && !m_nameEdit->completer() && m_completer)
-        m_nameEdit->setCompleter(m_completer);
     // Qt disables the button for names it finds no file of; the program judges them on Enter.
     if (auto* box = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
         if (QPushButton* button = box->button(m_request.Save ? QDialogButtonBox::Save : QDialogButtonBox::Open))
@@ -136,8 +130,13 @@ void FileDialogWindow::accept()
     const QString typed = m_nameEdit->text();
     const TypedFileName name = ReadTypedFileName(typed, Folder(), m_request);
     switch (name.What) {
-    case TypedFileName::Nothing:
+    case TypedFileName::Nothing: {
+        // Nothing typed: the folder chosen in the list opens, as a double click would.
+        const QStringList selected = selectedFiles();
+        if (!selected.isEmpty() && QFileInfo(selected.constFirst()).isDir())
+            setDirectory(selected.constFirst());
         return;
+    }
     case TypedFileName::ShowFolder:
         setDirectory(HostPathOrEmpty(name.Path));
         m_nameEdit->clear();

@@ -5,10 +5,8 @@
 #include "ui/TDialogService.h"
 
 #include <QFileDialog>
-#include <QPointer>
 #include <optional>
 
-class QCompleter;
 class QLineEdit;
 
 namespace ui::detail {
@@ -35,7 +33,6 @@ private:
     FileDialogRequest m_request;
     TDialogService& m_dialogs;
     QLineEdit* m_nameEdit = nullptr;
-    QPointer<QCompleter> m_completer;
     std::optional<QString> m_chosen;
 };
 
