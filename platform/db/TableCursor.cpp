@@ -38,7 +38,9 @@ TableCursor::TableCursor(std::shared_ptr<TableFile> file, std::vector<FieldSlot>
       m_keys(m_layout.order)
 {
     m_fieldOfColumn.assign(size_t(m_file->FieldDefs().Count()), -1);
+    int selected = 0;
     for (size_t i = 0; i < m_fields.size(); ++i) {
+        m_selectColumnOf.push_back(m_fields[i].column >= 0 ? selected++ : -1);
         if (m_fields[i].column >= 0)
             m_fieldOfColumn[size_t(m_fields[i].column)] = int(i);
     }
@@ -487,6 +489,50 @@ void TableCursor::ReadRowForEdit(int row, std::vector<Value>& values)
         const int column = m_fields[i].column;
         values[i] = column < 0 ? Value() : FieldFromStored(m_fields[i].type, m_editStored[size_t(column)]);
     }
+}
+
+quint64 TableCursor::ReadRowDeferred(int row, std::vector<Value>& values, std::vector<char>& pending)
+{
+    pending.clear();
+    const quint64 generation = m_file->Generation();
+    if (m_loaded && size_t(row) < m_rows.size() && m_seenGeneration == generation) {
+        values = m_rows[size_t(row)];
+        return generation;
+    }
+    if (!ReadFromWindow(row)) {
+        ReadRow(row, values);
+        return generation;
+    }
+    pending.assign(m_fields.size(), 0);
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        values[i] = Value();
+        pending[i] = m_fields[i].column >= 0;
+    }
+    return generation;
+}
+
+quint64 TableCursor::FillPending(int row, int field, std::vector<Value>& values,
+                                 std::vector<char>& pending, quint64 readAt)
+{
+    const size_t f = size_t(field);
+    const quint64 generation = m_file->Generation();
+    const bool onRow = m_windowOpen && m_windowRow == row && m_windowGeneration == generation
+                       && readAt == generation && m_windowEpoch == m_file->ReaderEpoch();
+    if (onRow) {
+        values[f] = FieldFromStored(m_fields[f].type, m_window->ColumnValue(1 + m_selectColumnOf[f]));
+        pending[f] = 0;
+        return readAt;
+    }
+    // The statement has moved on (a read of another row inside the read of this one): the row
+    // again. Written since, every stored field takes the new values.
+    std::vector<Value> fresh(m_fields.size());
+    ReadRow(row, fresh);
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i].column >= 0 && (readAt != generation || pending[i]))
+            values[i] = std::move(fresh[i]);
+    }
+    pending.clear();
+    return generation;
 }
 
 std::vector<Value> TableCursor::ReadStoredColumns(qint64 seq)
