@@ -497,16 +497,21 @@ void BM_DirectWalk(benchmark::State& state)
     });
 }
 
-void Register(const char* name, void (*function)(benchmark::State&), bool perSize = true)
+// A walk of the whole church takes seconds at 100,000 households; a save, milliseconds.
+enum class Cost { Walk, Step };
+
+void Register(const char* name, void (*function)(benchmark::State&), Cost cost,
+              bool perSize = true)
 {
     for (const int n : Sizes) {
         if (!perSize && n != Sizes[0])
             break;
         // A fixed count: the slow figures at 100,000 households would otherwise run for minutes.
+        const int iterations = cost == Cost::Step ? 50 : (n >= 100000 ? 3 : (n >= 10000 ? 10 : 30));
         benchmark::RegisterBenchmark(name, function)
             ->Arg(n)
             ->UseManualTime()
-            ->Iterations(n >= 100000 ? 3 : (n >= 10000 ? 10 : 30))
+            ->Iterations(iterations)
             ->Unit(benchmark::kMillisecond);
     }
 }
@@ -553,16 +558,16 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::TApplication app(argc, argv);
-    Register("BareWindow", BM_BareWindow, false);
-    Register("StartUp", BM_StartUp);
-    Register("BareUpdate", BM_BareUpdate);
-    Register("EditHousehold", BM_EditHousehold);
-    Register("AddHousehold", BM_AddHousehold);
-    Register("PageChange", BM_PageChange);
-    Register("Birthdays", BM_Birthdays);
-    Register("DirectBirthdays", BM_DirectBirthdays);
-    Register("Walk", BM_Walk);
-    Register("DirectWalk", BM_DirectWalk);
+    Register("BareWindow", BM_BareWindow, Cost::Step, false);
+    Register("StartUp", BM_StartUp, Cost::Walk);
+    Register("BareUpdate", BM_BareUpdate, Cost::Step);
+    Register("EditHousehold", BM_EditHousehold, Cost::Step);
+    Register("AddHousehold", BM_AddHousehold, Cost::Step);
+    Register("PageChange", BM_PageChange, Cost::Step);
+    Register("Birthdays", BM_Birthdays, Cost::Walk);
+    Register("DirectBirthdays", BM_DirectBirthdays, Cost::Walk);
+    Register("Walk", BM_Walk, Cost::Walk);
+    Register("DirectWalk", BM_DirectWalk, Cost::Walk);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     PrintSummary();

@@ -149,25 +149,30 @@ void TableCursor::Prepare()
         placeholders << QStringLiteral("?%1").arg(columns.size());
         assignments << QStringLiteral("%1 = ?%2").arg(name).arg(columns.size());
     }
-    SqliteConnection& connection = m_file->Connection();
+    // Prepared when first used: a component opened to read a few records never writes.
     const QString where = QStringLiteral(" WHERE _seq = ?%1").arg(columns.size() + 1);
-    m_select.emplace(connection, QStringLiteral("SELECT %1 FROM records WHERE _seq = ?1")
-                                     .arg(columns.isEmpty() ? QStringLiteral("1") : columns.join(u", ")));
+    m_select.sql = QStringLiteral("SELECT %1 FROM records WHERE _seq = ?1")
+                       .arg(columns.isEmpty() ? QStringLiteral("1") : columns.join(u", "));
     QStringList allColumns;
     for (const TFieldDef& def : defs)
         allColumns << QuotedName(def.Name());
-    m_selectAll.emplace(connection, QStringLiteral("SELECT %1 FROM records WHERE _seq = ?1")
-                                        .arg(allColumns.isEmpty() ? QStringLiteral("1")
-                                                                  : allColumns.join(u", ")));
+    m_selectAll.sql = QStringLiteral("SELECT %1 FROM records WHERE _seq = ?1")
+                          .arg(allColumns.isEmpty() ? QStringLiteral("1") : allColumns.join(u", "));
     if (columns.isEmpty()) {
-        m_insert.emplace(connection, QStringLiteral("INSERT INTO records DEFAULT VALUES"));
+        m_insert.sql = QStringLiteral("INSERT INTO records DEFAULT VALUES");
     } else {
-        m_insert.emplace(connection, QStringLiteral("INSERT INTO records (%1) VALUES (%2)")
-                                         .arg(columns.join(u", "), placeholders.join(u", ")));
-        m_update.emplace(connection,
-                         QStringLiteral("UPDATE records SET %1").arg(assignments.join(u", ")) + where);
+        m_insert.sql = QStringLiteral("INSERT INTO records (%1) VALUES (%2)")
+                           .arg(columns.join(u", "), placeholders.join(u", "));
+        m_update.sql = QStringLiteral("UPDATE records SET %1").arg(assignments.join(u", ")) + where;
     }
-    m_delete.emplace(connection, QStringLiteral("DELETE FROM records WHERE _seq = ?1"));
+    m_delete.sql = QStringLiteral("DELETE FROM records WHERE _seq = ?1");
+}
+
+SqliteStatement& TableCursor::LazyStatement::Get(SqliteConnection& connection)
+{
+    if (!statement)
+        statement.emplace(connection, sql);
+    return *statement;
 }
 
 QString TableCursor::ViewCondition(std::vector<Value>& bound) const
@@ -468,7 +473,7 @@ void TableCursor::ReadRow(int row, std::vector<Value>& values)
         FillFrom(*m_window, 1, values);
         return;
     }
-    SqliteStatement& select = *m_select;
+    SqliteStatement& select = m_select.Get(m_file->Connection());
     StatementReset reset(select);
     select.BindInteger(1, SeqAt(row));
     if (select.Step()) {
@@ -537,7 +542,7 @@ quint64 TableCursor::FillPending(int row, int field, std::vector<Value>& values,
 
 std::vector<Value> TableCursor::ReadStoredColumns(qint64 seq)
 {
-    SqliteStatement& select = *m_selectAll;
+    SqliteStatement& select = m_selectAll.Get(m_file->Connection());
     StatementReset reset(select);
     select.BindInteger(1, seq);
     std::vector<Value> values(size_t(m_file->FieldDefs().Count()));
@@ -581,8 +586,9 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
         throw rtl::EDatabaseError(
             QStringLiteral("Couldn't perform the edit because another user changed the record"));
     m_file->ResetReaders();
-    SqliteStatement& statement = inserting ? *m_insert : (m_update ? *m_update : *m_insert);
-    if (inserting || m_update) {
+    const bool update = !m_update.sql.isEmpty();
+    SqliteStatement& statement = (inserting || !update ? m_insert : m_update).Get(m_file->Connection());
+    if (inserting || update) {
         SqliteTransaction transaction(m_file->Connection());
         StatementReset reset(statement);
         int parameter = 1;
@@ -633,9 +639,10 @@ int TableCursor::Delete(int row)
     const std::vector<Value> key = stale ? KeyOf(row) : std::vector<Value>();
     m_file->ResetReaders();
     {
-        StatementReset reset(*m_delete);
-        m_delete->BindInteger(1, seq);
-        m_delete->Step();
+        SqliteStatement& remove = m_delete.Get(m_file->Connection());
+        StatementReset reset(remove);
+        remove.BindInteger(1, seq);
+        remove.Step();
         if (sqlite3_changes(m_file->Connection().Handle()) == 0)
             throw rtl::EDatabaseError(
                 QStringLiteral("The record is no longer in %1").arg(m_file->DosName()));

@@ -112,11 +112,16 @@ private:
     KeyLayout m_layout;
     std::vector<int> m_fieldOfColumn; // file column -> field slot, -1 when unbound
     std::vector<int> m_selectColumnOf; // field slot -> its column in a row statement, -1 when calculated
-    std::optional<SqliteStatement> m_select;
-    std::optional<SqliteStatement> m_selectAll;
-    std::optional<SqliteStatement> m_insert;
-    std::optional<SqliteStatement> m_update;
-    std::optional<SqliteStatement> m_delete;
+    struct LazyStatement {
+        QString sql;
+        std::optional<SqliteStatement> statement;
+        SqliteStatement& Get(SqliteConnection& connection);
+    };
+    LazyStatement m_select;
+    LazyStatement m_selectAll;
+    LazyStatement m_insert;
+    LazyStatement m_update; // no SQL when the dataset has no stored field
+    LazyStatement m_delete;
     std::optional<SqliteStatement> m_window;
     size_t m_windowMasterCount = 0;
     bool m_windowOpen = false;
