@@ -361,6 +361,21 @@ void BM_StartUp(benchmark::State& state)
     });
 }
 
+// The main window made and shown, before its first activation opens a church.
+void BM_WindowMade(benchmark::State& state)
+{
+    TheBench().CloseWindow();
+    Measure(state, "window made", [] {
+        QElapsedTimer timer;
+        timer.start();
+        auto window = std::make_unique<TFVestrio>();
+        window->ShowForm();
+        const double seconds = Seconds(timer);
+        window.reset();
+        return seconds;
+    });
+}
+
 void BM_BareWindow(benchmark::State& state)
 {
     Measure(state, "bare window", [] {
@@ -540,6 +555,7 @@ void PrintSummary()
         std::printf("\n");
     };
     row("start-up", "startup", [](int) { return Figure("bare window", Sizes[0]); });
+    row("  main window made and shown", "window made", nullptr);
     row("  bare Qt window", "bare window", nullptr);
     row("add a household", "add", [](int n) { return Figure("edit", n); });
     row("  edit a household", "edit", [](int n) { return Figure("bare update", n); });
@@ -559,6 +575,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::TApplication app(argc, argv);
     Register("BareWindow", BM_BareWindow, Cost::Step, false);
+    Register("WindowMade", BM_WindowMade, Cost::Step, false);
     Register("StartUp", BM_StartUp, Cost::Walk);
     Register("BareUpdate", BM_BareUpdate, Cost::Step);
     Register("EditHousehold", BM_EditHousehold, Cost::Step);
