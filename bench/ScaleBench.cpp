@@ -361,6 +361,21 @@ void BM_StartUp(benchmark::State& state)
     });
 }
 
+// The main window made and shown, before its first activation opens a church.
+void BM_WindowMade(benchmark::State& state)
+{
+    TheBench().CloseWindow();
+    Measure(state, "window made", [] {
+        QElapsedTimer timer;
+        timer.start();
+        auto window = std::make_unique<TFVestrio>();
+        window->ShowForm();
+        const double seconds = Seconds(timer);
+        window.reset();
+        return seconds;
+    });
+}
+
 void BM_BareWindow(benchmark::State& state)
 {
     Measure(state, "bare window", [] {
@@ -497,16 +512,21 @@ void BM_DirectWalk(benchmark::State& state)
     });
 }
 
-void Register(const char* name, void (*function)(benchmark::State&), bool perSize = true)
+// A walk of the whole church takes seconds at 100,000 households; a save, milliseconds.
+enum class Cost { Walk, Step };
+
+void Register(const char* name, void (*function)(benchmark::State&), Cost cost,
+              bool perSize = true)
 {
     for (const int n : Sizes) {
         if (!perSize && n != Sizes[0])
             break;
         // A fixed count: the slow figures at 100,000 households would otherwise run for minutes.
+        const int iterations = cost == Cost::Step ? 50 : (n >= 100000 ? 3 : (n >= 10000 ? 10 : 30));
         benchmark::RegisterBenchmark(name, function)
             ->Arg(n)
             ->UseManualTime()
-            ->Iterations(n >= 100000 ? 3 : (n >= 10000 ? 10 : 30))
+            ->Iterations(iterations)
             ->Unit(benchmark::kMillisecond);
     }
 }
@@ -535,6 +555,7 @@ void PrintSummary()
         std::printf("\n");
     };
     row("start-up", "startup", [](int) { return Figure("bare window", Sizes[0]); });
+    row("  main window made and shown", "window made", nullptr);
     row("  bare Qt window", "bare window", nullptr);
     row("add a household", "add", [](int n) { return Figure("edit", n); });
     row("  edit a household", "edit", [](int n) { return Figure("bare update", n); });
@@ -553,16 +574,17 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::TApplication app(argc, argv);
-    Register("BareWindow", BM_BareWindow, false);
-    Register("StartUp", BM_StartUp);
-    Register("BareUpdate", BM_BareUpdate);
-    Register("EditHousehold", BM_EditHousehold);
-    Register("AddHousehold", BM_AddHousehold);
-    Register("PageChange", BM_PageChange);
-    Register("Birthdays", BM_Birthdays);
-    Register("DirectBirthdays", BM_DirectBirthdays);
-    Register("Walk", BM_Walk);
-    Register("DirectWalk", BM_DirectWalk);
+    Register("BareWindow", BM_BareWindow, Cost::Step, false);
+    Register("WindowMade", BM_WindowMade, Cost::Step, false);
+    Register("StartUp", BM_StartUp, Cost::Walk);
+    Register("BareUpdate", BM_BareUpdate, Cost::Step);
+    Register("EditHousehold", BM_EditHousehold, Cost::Step);
+    Register("AddHousehold", BM_AddHousehold, Cost::Step);
+    Register("PageChange", BM_PageChange, Cost::Step);
+    Register("Birthdays", BM_Birthdays, Cost::Walk);
+    Register("DirectBirthdays", BM_DirectBirthdays, Cost::Walk);
+    Register("Walk", BM_Walk, Cost::Walk);
+    Register("DirectWalk", BM_DirectWalk, Cost::Walk);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     PrintSummary();

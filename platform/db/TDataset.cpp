@@ -160,6 +160,9 @@ const Value& TDataset::FieldValue(const TField& field) const
     const int index = field.m_index;
     if (!Active() || index < 0 || size_t(index) >= m_active->values.size())
         return NullValue;
+    // A row read for a grid or a list converts its fields when they are first read.
+    if (!m_active->pending.empty() && m_active->pending[size_t(index)])
+        const_cast<TDataset*>(this)->CursorFillPending(*m_active, index);
     return m_active->values[size_t(index)];
 }
 
@@ -646,7 +649,8 @@ void TDataset::ReadRow(int row, const std::function<void()>& read)
                 m_rowCache.clear();
             Record fresh;
             fresh.values.assign(m_fields.size(), Value());
-            CursorReadRow(cursorRow, fresh);
+            fresh.row = cursorRow;
+            CursorReadRowDeferred(cursorRow, fresh);
             Rethrow(CalculateFields(fresh));
             it = m_rowCache.emplace(cursorRow, std::move(fresh)).first;
         }
@@ -654,13 +658,24 @@ void TDataset::ReadRow(int row, const std::function<void()>& read)
     }
     Record* const active = m_active;
     m_active = record;
+    // A row whose fields were not all read is not kept: the cursor's statement stays on it
+    // only during this read.
+    const int cachedRow = record == &m_current ? -1 : record->row;
+    const auto forgetUnfinished = [&] {
+        const auto it = cachedRow < 0 ? m_rowCache.end() : m_rowCache.find(cachedRow);
+        if (it != m_rowCache.end()
+            && std::find(it->second.pending.begin(), it->second.pending.end(), 1) != it->second.pending.end())
+            m_rowCache.erase(it);
+    };
     try {
         read();
     } catch (...) {
         m_active = active;
+        forgetUnfinished();
         throw;
     }
     m_active = active;
+    forgetUnfinished();
 }
 
 // ---- telling the data sources ----------------------------------------------------------

@@ -118,6 +118,12 @@ protected:
     // pending new record.
     struct Record {
         std::vector<Value> values; // one per field, in field order
+        // A row read for a grid or a list may leave its stored fields to be converted when
+        // first read: nonzero for each such field, empty when every value is there.
+        std::vector<char> pending;
+        int row = -1;
+        // The cursor's mark of the file's state when the row was read.
+        quint64 readAt = 0;
     };
     // Opens the file, reads the field definitions (then calls BindFields) and builds the view.
     virtual void CursorOpen() = 0;
@@ -130,6 +136,14 @@ protected:
     // The row read for editing: a cursor may remember it, to find at the save whether
     // another dataset changed the record in between.
     virtual void CursorReadForEdit(int row, Record& record) { CursorReadRow(row, record); }
+    // As CursorReadRow, but a cursor may leave fields pending (see Record); CursorFillPending
+    // then gives the field its value (and may give others theirs).
+    virtual void CursorReadRowDeferred(int row, Record& record) { CursorReadRow(row, record); }
+    virtual void CursorFillPending(Record& record, int field)
+    {
+        (void)field;
+        record.pending.clear();
+    }
     struct PostResult {
         int row;     // where the record is now, or the row to show when it left the view
         bool inView; // false when its key took it out of the view

@@ -503,6 +503,16 @@ void TTable::CursorReadRow(int row, Record& record)
     m_cursor->ReadRow(row, record.values);
 }
 
+void TTable::CursorReadRowDeferred(int row, Record& record)
+{
+    record.readAt = m_cursor->ReadRowDeferred(row, record.values, record.pending);
+}
+
+void TTable::CursorFillPending(Record& record, int field)
+{
+    record.readAt = m_cursor->FillPending(record.row, field, record.values, record.pending, record.readAt);
+}
+
 void TTable::CursorReadForEdit(int row, Record& record)
 {
     m_cursor->ReadRowForEdit(row, record.values);

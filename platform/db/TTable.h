@@ -100,6 +100,8 @@ protected:
     bool CursorHasRows() override;
     void CursorReadRow(int row, Record& record) override;
     void CursorReadForEdit(int row, Record& record) override;
+    void CursorReadRowDeferred(int row, Record& record) override;
+    void CursorFillPending(Record& record, int field) override;
     PostResult CursorPost(const Record& record, bool inserting, int row) override;
     int CursorDelete(int row) override;
     void CursorInitRecord(Record& record) override;

@@ -38,7 +38,9 @@ TableCursor::TableCursor(std::shared_ptr<TableFile> file, std::vector<FieldSlot>
       m_keys(m_layout.order)
 {
     m_fieldOfColumn.assign(size_t(m_file->FieldDefs().Count()), -1);
+    int selected = 0;
     for (size_t i = 0; i < m_fields.size(); ++i) {
+        m_selectColumnOf.push_back(m_fields[i].column >= 0 ? selected++ : -1);
         if (m_fields[i].column >= 0)
             m_fieldOfColumn[size_t(m_fields[i].column)] = int(i);
     }
@@ -147,25 +149,30 @@ void TableCursor::Prepare()
         placeholders << QStringLiteral("?%1").arg(columns.size());
         assignments << QStringLiteral("%1 = ?%2").arg(name).arg(columns.size());
     }
-    SqliteConnection& connection = m_file->Connection();
+    // Prepared when first used: a component opened to read a few records never writes.
     const QString where = QStringLiteral(" WHERE _seq = ?%1").arg(columns.size() + 1);
-    m_select.emplace(connection, QStringLiteral("SELECT %1 FROM records WHERE _seq = ?1")
-                                     .arg(columns.isEmpty() ? QStringLiteral("1") : columns.join(u", ")));
+    m_select.sql = QStringLiteral("SELECT %1 FROM records WHERE _seq = ?1")
+                       .arg(columns.isEmpty() ? QStringLiteral("1") : columns.join(u", "));
     QStringList allColumns;
     for (const TFieldDef& def : defs)
         allColumns << QuotedName(def.Name());
-    m_selectAll.emplace(connection, QStringLiteral("SELECT %1 FROM records WHERE _seq = ?1")
-                                        .arg(allColumns.isEmpty() ? QStringLiteral("1")
-                                                                  : allColumns.join(u", ")));
+    m_selectAll.sql = QStringLiteral("SELECT %1 FROM records WHERE _seq = ?1")
+                          .arg(allColumns.isEmpty() ? QStringLiteral("1") : allColumns.join(u", "));
     if (columns.isEmpty()) {
-        m_insert.emplace(connection, QStringLiteral("INSERT INTO records DEFAULT VALUES"));
+        m_insert.sql = QStringLiteral("INSERT INTO records DEFAULT VALUES");
     } else {
-        m_insert.emplace(connection, QStringLiteral("INSERT INTO records (%1) VALUES (%2)")
-                                         .arg(columns.join(u", "), placeholders.join(u", ")));
-        m_update.emplace(connection,
-                         QStringLiteral("UPDATE records SET %1").arg(assignments.join(u", ")) + where);
+        m_insert.sql = QStringLiteral("INSERT INTO records (%1) VALUES (%2)")
+                           .arg(columns.join(u", "), placeholders.join(u", "));
+        m_update.sql = QStringLiteral("UPDATE records SET %1").arg(assignments.join(u", ")) + where;
     }
-    m_delete.emplace(connection, QStringLiteral("DELETE FROM records WHERE _seq = ?1"));
+    m_delete.sql = QStringLiteral("DELETE FROM records WHERE _seq = ?1");
+}
+
+SqliteStatement& TableCursor::LazyStatement::Get(SqliteConnection& connection)
+{
+    if (!statement)
+        statement.emplace(connection, sql);
+    return *statement;
 }
 
 QString TableCursor::ViewCondition(std::vector<Value>& bound) const
@@ -466,7 +473,7 @@ void TableCursor::ReadRow(int row, std::vector<Value>& values)
         FillFrom(*m_window, 1, values);
         return;
     }
-    SqliteStatement& select = *m_select;
+    SqliteStatement& select = m_select.Get(m_file->Connection());
     StatementReset reset(select);
     select.BindInteger(1, SeqAt(row));
     if (select.Step()) {
@@ -489,9 +496,53 @@ void TableCursor::ReadRowForEdit(int row, std::vector<Value>& values)
     }
 }
 
+quint64 TableCursor::ReadRowDeferred(int row, std::vector<Value>& values, std::vector<char>& pending)
+{
+    pending.clear();
+    const quint64 generation = m_file->Generation();
+    if (m_loaded && size_t(row) < m_rows.size() && m_seenGeneration == generation) {
+        values = m_rows[size_t(row)];
+        return generation;
+    }
+    if (!ReadFromWindow(row)) {
+        ReadRow(row, values);
+        return generation;
+    }
+    pending.assign(m_fields.size(), 0);
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        values[i] = Value();
+        pending[i] = m_fields[i].column >= 0;
+    }
+    return generation;
+}
+
+quint64 TableCursor::FillPending(int row, int field, std::vector<Value>& values,
+                                 std::vector<char>& pending, quint64 readAt)
+{
+    const size_t f = size_t(field);
+    const quint64 generation = m_file->Generation();
+    const bool onRow = m_windowOpen && m_windowRow == row && m_windowGeneration == generation
+                       && readAt == generation && m_windowEpoch == m_file->ReaderEpoch();
+    if (onRow) {
+        values[f] = FieldFromStored(m_fields[f].type, m_window->ColumnValue(1 + m_selectColumnOf[f]));
+        pending[f] = 0;
+        return readAt;
+    }
+    // The statement has moved on (a read of another row inside the read of this one): the row
+    // again. Written since, every stored field takes the new values.
+    std::vector<Value> fresh(m_fields.size());
+    ReadRow(row, fresh);
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i].column >= 0 && (readAt != generation || pending[i]))
+            values[i] = std::move(fresh[i]);
+    }
+    pending.clear();
+    return generation;
+}
+
 std::vector<Value> TableCursor::ReadStoredColumns(qint64 seq)
 {
-    SqliteStatement& select = *m_selectAll;
+    SqliteStatement& select = m_selectAll.Get(m_file->Connection());
     StatementReset reset(select);
     select.BindInteger(1, seq);
     std::vector<Value> values(size_t(m_file->FieldDefs().Count()));
@@ -535,8 +586,9 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
         throw rtl::EDatabaseError(
             QStringLiteral("Couldn't perform the edit because another user changed the record"));
     m_file->ResetReaders();
-    SqliteStatement& statement = inserting ? *m_insert : (m_update ? *m_update : *m_insert);
-    if (inserting || m_update) {
+    const bool update = !m_update.sql.isEmpty();
+    SqliteStatement& statement = (inserting || !update ? m_insert : m_update).Get(m_file->Connection());
+    if (inserting || update) {
         SqliteTransaction transaction(m_file->Connection());
         StatementReset reset(statement);
         int parameter = 1;
@@ -587,9 +639,10 @@ int TableCursor::Delete(int row)
     const std::vector<Value> key = stale ? KeyOf(row) : std::vector<Value>();
     m_file->ResetReaders();
     {
-        StatementReset reset(*m_delete);
-        m_delete->BindInteger(1, seq);
-        m_delete->Step();
+        SqliteStatement& remove = m_delete.Get(m_file->Connection());
+        StatementReset reset(remove);
+        remove.BindInteger(1, seq);
+        remove.Step();
         if (sqlite3_changes(m_file->Connection().Handle()) == 0)
             throw rtl::EDatabaseError(
                 QStringLiteral("The record is no longer in %1").arg(m_file->DosName()));

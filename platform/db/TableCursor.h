@@ -65,6 +65,12 @@ public:
 
     // Stored fields in field order, as field values; a record that is gone reads empty.
     void ReadRow(int row, std::vector<Value>& values);
+    // ReadRow that may leave the stored fields pending (nonzero in pending) while the
+    // statement stays on the row, for FillPending to convert when one of them is read.
+    // Both return the file's generation that the values are of.
+    quint64 ReadRowDeferred(int row, std::vector<Value>& values, std::vector<char>& pending);
+    quint64 FillPending(int row, int field, std::vector<Value>& values, std::vector<char>& pending,
+                        quint64 readAt);
     // ReadRow, remembering the record as stored: its save is refused when another dataset
     // changed it in between.
     void ReadRowForEdit(int row, std::vector<Value>& values);
@@ -105,11 +111,17 @@ private:
     std::vector<FieldSlot> m_fields;
     KeyLayout m_layout;
     std::vector<int> m_fieldOfColumn; // file column -> field slot, -1 when unbound
-    std::optional<SqliteStatement> m_select;
-    std::optional<SqliteStatement> m_selectAll;
-    std::optional<SqliteStatement> m_insert;
-    std::optional<SqliteStatement> m_update;
-    std::optional<SqliteStatement> m_delete;
+    std::vector<int> m_selectColumnOf; // field slot -> its column in a row statement, -1 when calculated
+    struct LazyStatement {
+        QString sql;
+        std::optional<SqliteStatement> statement;
+        SqliteStatement& Get(SqliteConnection& connection);
+    };
+    LazyStatement m_select;
+    LazyStatement m_selectAll;
+    LazyStatement m_insert;
+    LazyStatement m_update; // no SQL when the dataset has no stored field
+    LazyStatement m_delete;
     std::optional<SqliteStatement> m_window;
     size_t m_windowMasterCount = 0;
     bool m_windowOpen = false;

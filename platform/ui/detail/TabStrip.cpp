@@ -69,17 +69,27 @@ void TabStrip::SetTabs(const QStringList& captions)
 {
     if (captions == m_captions)
         return;
-    for (TabButton* button : m_buttons)
-        delete button;
-    m_buttons.clear();
+    // The buttons there are stay (tabs added one by one make one button each); only their
+    // captions change.
+    while (m_buttons.size() > std::size_t(captions.size())) {
+        delete m_buttons.back();
+        m_buttons.pop_back();
+    }
     m_captions = captions;
     for (int i = 0; i < m_captions.size(); ++i) {
-        auto* button = new TabButton(*this, i);
-        button->setText(m_captions[i]);
-        button->setAccessibleName(WithoutAccessKeys(m_captions[i]));
+        TabButton* button = nullptr;
+        if (std::size_t(i) < m_buttons.size()) {
+            button = m_buttons[std::size_t(i)];
+        } else {
+            button = new TabButton(*this, i);
+            m_buttons.push_back(button);
+        }
+        if (button->text() != m_captions[i]) {
+            button->setText(m_captions[i]);
+            button->setAccessibleName(WithoutAccessKeys(m_captions[i]));
+        }
         button->setChecked(i == m_selected);
         button->show();
-        m_buttons.push_back(button);
     }
     if (m_selected >= int(m_captions.size()))
         m_selected = -1;
