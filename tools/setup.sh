@@ -1,9 +1,8 @@
 # Shared by ./run and ./test: makes sure the Debian packages the build needs are installed.
 # Sourced, not run.
 vestrio_packages=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev sqlite3 libgtest-dev
-  libgmock-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick fonts-liberation at-spi2-core python3-pyatspi poppler-utils)
-  libgmock-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick fonts-liberation at-spi2-core python3-pyatspi
-  desktop-file-utils)
+  libgmock-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick fonts-liberation
+  at-spi2-core python3-pyatspi poppler-utils desktop-file-utils)
 
 vestrio_missing_packages() {
   local p
