@@ -176,7 +176,7 @@ void TFVestrio::Table5NewRecord(db::TDataset& dataSet)
                                  0)
                == ui::mrYes)
         SaveEditors(*this);
-    SermonInEditors = {ChurchFileName, {}, QString(), true, false};
+    SermonInEditors = {ChurchFileName, {}, QString(), true, false, QString()};
     OutlineChanged = false;
     ++LastSermonNumber;
     Table5Number.SetIntegerValue(LastSermonNumber);
@@ -217,7 +217,7 @@ void TFVestrio::ShowSermonRead(bool force)
     OutlineSermon->ClearNodes();
     EditSermon->ClearText();
     OutlineChanged = false;
-    SermonInEditors = {ChurchFileName, SermonKey(*this), QString(), true, true};
+    SermonInEditors = {ChurchFileName, SermonKey(*this), QString(), true, true, QString()};
     NameSermonFiles(*this);
     // A name that leads out of the church's directory names no file of this sermon.
     const bool plain = IsPlainFileName(SermonInEditors.FileName);

@@ -24,9 +24,6 @@ using namespace apptest;
 
 namespace {
 
-const QString Dir = QStringLiteral("C:\\VESTRIO");
-const QString File = QStringLiteral("C:\\VESTRIO\\FIRST.VTR");
-
 struct Sermon {
     int Number;
     QDate Date;

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(MessageBoxSizeTest, ShortMessagesShowOnOneLine)
 {
-    for (const QString text : {QStringLiteral("Field 'LAST NAME' must have a value."),
+    for (const QString& text : {QStringLiteral("Field 'LAST NAME' must have a value."),
                                QStringLiteral("Invalid argument to date encode.")}) {
         const ShownBox box = ShowErrorBox(text);
         EXPECT_EQ(box.Text, text);
