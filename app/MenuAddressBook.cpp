@@ -145,13 +145,16 @@ void TFVestrio::Table1AfterPost(db::TDataset& dataSet)
     }
     const QString name = Table1LASTNAME.StringValue();
 
-    // One more than the household just before it, when that one has the same last name.
-    Table1.GoToPrior();
+    // One more than the household just before it, when that one has the same last name. It is
+    // read where it stands: a move there and back would take the people and the page's
+    // controls along twice.
     int number = 1;
-    if (Table1LASTNAME.StringValue() == name && Table1NAMEINDEX.IntegerValue() != NewHousehold)
-        number = Table1NAMEINDEX.IntegerValue() + 1;
-    if (!Table1.AtBeginning())
-        Table1.GoToNext();
+    if (const int row = Table1.CurrentRow(); row > 0) {
+        Table1.ReadRow(row - 1, [&] {
+            if (Table1LASTNAME.StringValue() == name && Table1NAMEINDEX.IntegerValue() != NewHousehold)
+                number = Table1NAMEINDEX.IntegerValue() + 1;
+        });
+    }
 
     // A person still being typed for the household is saved now, with the household's 999,
     // so that it is numbered with the others.

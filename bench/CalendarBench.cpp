@@ -161,8 +161,11 @@ void BM_BuildBirthdayList(benchmark::State& state)
     const int households = int(state.range(0));
     OpenWindowOn(households);
     ChoosePeriod(PeriodArg(state.range(1)));
-    for (auto _ : state)
+    for (auto _ : state) {
+        // Built afresh each time, as after a change of the calendar's date.
+        FVestrio->BirthdayListBuiltFrom.reset();
         FVestrio->BuildBirthdayList();
+    }
     state.counters["entries"] = FVestrio->ListCount;
     CloseWindowTables();
 }

@@ -1,7 +1,6 @@
 #include "db/KeyIndex.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace db {
 
@@ -9,31 +8,57 @@ KeyIndex::KeyIndex(std::vector<FieldOrder> order) : m_order(std::move(order)) {}
 
 void KeyIndex::Reserve(int count)
 {
+    m_entries.reserve(size_t(count));
     m_seqs.reserve(size_t(count));
     m_keys.reserve(size_t(count) * m_order.size());
 }
 
-void KeyIndex::Append(qint64 seq, std::vector<Value>& key)
+void KeyIndex::Clear()
 {
-    m_seqs.push_back(seq);
-    for (auto& v : key)
-        m_keys.push_back(std::move(v));
+    m_entries.clear();
+    m_seqs.clear();
+    m_keys.clear();
+    m_freeSlots.clear();
 }
 
-int KeyIndex::CompareEntries(size_t a, size_t b) const
+int KeyIndex::NewSlot(qint64 seq, std::vector<Value>& key)
+{
+    const size_t n = m_order.size();
+    if (!m_freeSlots.empty()) {
+        const int slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+        m_seqs[size_t(slot)] = seq;
+        for (size_t f = 0; f < n; ++f)
+            m_keys[size_t(slot) * n + f] = std::move(key[f]);
+        return slot;
+    }
+    m_seqs.push_back(seq);
+    for (size_t f = 0; f < n; ++f)
+        m_keys.push_back(std::move(key[f]));
+    return int(m_seqs.size()) - 1;
+}
+
+void KeyIndex::Append(qint64 seq, std::vector<Value>& key)
+{
+    m_entries.push_back(NewSlot(seq, key));
+}
+
+int KeyIndex::CompareSlots(int a, int b) const
 {
     const size_t n = m_order.size();
     for (size_t f = 0; f < n; ++f) {
-        if (const int c = CompareInOrder(m_keys[a * n + f], m_keys[b * n + f], m_order[f]))
+        if (const int c = CompareInOrder(m_keys[size_t(a) * n + f], m_keys[size_t(b) * n + f], m_order[f]))
             return c;
     }
-    return m_seqs[a] < m_seqs[b] ? -1 : (m_seqs[a] > m_seqs[b] ? 1 : 0);
+    const qint64 sa = m_seqs[size_t(a)];
+    const qint64 sb = m_seqs[size_t(b)];
+    return sa < sb ? -1 : (sa > sb ? 1 : 0);
 }
 
 bool KeyIndex::IsSorted() const
 {
-    for (size_t i = 1; i < m_seqs.size(); ++i) {
-        if (CompareEntries(i - 1, i) >= 0)
+    for (size_t i = 1; i < m_entries.size(); ++i) {
+        if (CompareSlots(m_entries[i - 1], m_entries[i]) >= 0)
             return false;
     }
     return true;
@@ -41,31 +66,16 @@ bool KeyIndex::IsSorted() const
 
 void KeyIndex::EnsureSorted()
 {
-    if (IsSorted())
-        return;
     // Only when the file's content is not what our own writes make (edited from outside).
-    std::vector<size_t> order(m_seqs.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [this](size_t a, size_t b) { return CompareEntries(a, b) < 0; });
-    const size_t n = m_order.size();
-    std::vector<qint64> seqs;
-    std::vector<Value> keys;
-    seqs.reserve(m_seqs.size());
-    keys.reserve(m_keys.size());
-    for (const size_t i : order) {
-        seqs.push_back(m_seqs[i]);
-        for (size_t f = 0; f < n; ++f)
-            keys.push_back(std::move(m_keys[i * n + f]));
-    }
-    m_seqs = std::move(seqs);
-    m_keys = std::move(keys);
+    if (!IsSorted())
+        std::stable_sort(m_entries.begin(), m_entries.end(),
+                         [this](int a, int b) { return CompareSlots(a, b) < 0; });
 }
 
 int KeyIndex::CompareAt(int position, const Value* key, int count) const
 {
     const size_t n = m_order.size();
-    const size_t base = size_t(position) * n;
+    const size_t base = size_t(m_entries[size_t(position)]) * n;
     for (int f = 0; f < count && size_t(f) < n; ++f) {
         if (const int c = CompareInOrder(m_keys[base + size_t(f)], key[f], m_order[size_t(f)]))
             return c;
@@ -106,7 +116,7 @@ int KeyIndex::PlaceOf(qint64 seq, const std::vector<Value>& key) const
     int to = UpperBound(key.data(), count, from, Size());
     while (from < to) {
         const int mid = from + (to - from) / 2;
-        if (m_seqs[size_t(mid)] < seq)
+        if (SeqAt(mid) < seq)
             from = mid + 1;
         else
             to = mid;
@@ -117,32 +127,36 @@ int KeyIndex::PlaceOf(qint64 seq, const std::vector<Value>& key) const
 int KeyIndex::Insert(qint64 seq, std::vector<Value> key)
 {
     const int place = PlaceOf(seq, key);
-    const size_t n = m_order.size();
-    m_seqs.insert(m_seqs.begin() + place, seq);
-    m_keys.insert(m_keys.begin() + std::ptrdiff_t(size_t(place) * n),
-                  std::make_move_iterator(key.begin()), std::make_move_iterator(key.end()));
+    m_entries.insert(m_entries.begin() + place, NewSlot(seq, key));
     return place;
 }
 
 void KeyIndex::ReplaceKey(int position, std::vector<Value> key)
 {
     const size_t n = m_order.size();
+    const size_t slot = size_t(m_entries[size_t(position)]);
     for (size_t f = 0; f < n; ++f)
-        m_keys[size_t(position) * n + f] = std::move(key[f]);
+        m_keys[slot * n + f] = std::move(key[f]);
 }
 
 int KeyIndex::FindSeq(qint64 seq) const
 {
-    const auto found = std::find(m_seqs.begin(), m_seqs.end(), seq);
-    return found == m_seqs.end() ? -1 : int(found - m_seqs.begin());
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_seqs[size_t(m_entries[i])] == seq)
+            return int(i);
+    }
+    return -1;
 }
 
 void KeyIndex::Erase(int position)
 {
+    const int slot = m_entries[size_t(position)];
+    // The slot's values go at once: a text key is not kept alive by an erased entry.
     const size_t n = m_order.size();
-    m_seqs.erase(m_seqs.begin() + position);
-    const auto first = m_keys.begin() + std::ptrdiff_t(size_t(position) * n);
-    m_keys.erase(first, first + std::ptrdiff_t(n));
+    for (size_t f = 0; f < n; ++f)
+        m_keys[size_t(slot) * n + f] = Value();
+    m_freeSlots.push_back(slot);
+    m_entries.erase(m_entries.begin() + position);
 }
 
 } // namespace db

@@ -1,7 +1,8 @@
 #pragma once
-// The keys of every record of a table in the order of one index: the stored values of the
-// index fields and the record's sequence number (its place in storing order), sorted by key
-// and then sequence. Views (master link, range) are stretches of it found by binary search.
+// The keys of the records of a view in the order of one index: the stored values of the index
+// fields and the record's sequence number (its place in storing order), sorted by key and then
+// sequence. Each entry keeps its values in a slot of its own, and the order is a list of slot
+// numbers, so putting an entry in its place or taking it out moves small numbers only.
 #include "db/ValueOrder.h"
 
 #include <vector>
@@ -13,24 +14,20 @@ public:
     explicit KeyIndex(std::vector<FieldOrder> order = {});
 
     int FieldCount() const { return static_cast<int>(m_order.size()); }
-    int Size() const { return static_cast<int>(m_seqs.size()); }
-    qint64 SeqAt(int position) const { return m_seqs[size_t(position)]; }
+    int Size() const { return static_cast<int>(m_entries.size()); }
+    qint64 SeqAt(int position) const { return m_seqs[size_t(m_entries[size_t(position)])]; }
     const Value& KeyAt(int position, int field) const
     {
-        return m_keys[size_t(position) * m_order.size() + size_t(field)];
+        return m_keys[size_t(m_entries[size_t(position)]) * m_order.size() + size_t(field)];
     }
 
     // Loading: entries come in index order (checked afterwards, sorted when they did not).
     void Reserve(int count);
-    // No entries; the order stays.
-    void Clear()
-    {
-        m_seqs.clear();
-        m_keys.clear();
-    }
     void Append(qint64 seq, std::vector<Value>& key);
     void EnsureSorted();
     bool IsSorted() const;
+    // No entries; the order stays.
+    void Clear();
 
     // The first position in [from, to) whose first count key fields compare >= key, or >.
     int LowerBound(const Value* key, int count, int from, int to) const;
@@ -47,12 +44,15 @@ public:
     void ReplaceKey(int position, std::vector<Value> key);
 
 private:
-    int CompareEntries(size_t a, size_t b) const;
+    int CompareSlots(int a, int b) const;
     int PlaceOf(qint64 seq, const std::vector<Value>& key) const;
+    int NewSlot(qint64 seq, std::vector<Value>& key);
 
     std::vector<FieldOrder> m_order;
-    std::vector<qint64> m_seqs;
-    std::vector<Value> m_keys; // FieldCount() values per entry
+    std::vector<int> m_entries;   // slots in index order
+    std::vector<qint64> m_seqs;   // per slot
+    std::vector<Value> m_keys;    // FieldCount() values per slot
+    std::vector<int> m_freeSlots; // slots of erased entries, for reuse
 };
 
 } // namespace db

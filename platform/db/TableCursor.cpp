@@ -168,10 +168,10 @@ void TableCursor::Prepare()
     m_delete.sql = QStringLiteral("DELETE FROM records WHERE _seq = ?1");
 }
 
-SqliteStatement& TableCursor::LazyStatement::Get(SqliteConnection& connection)
+SqliteStatement& TableCursor::LazyStatement::Get(TableFile& file)
 {
     if (!statement)
-        statement.emplace(connection, sql);
+        statement = &file.Statement(sql);
     return *statement;
 }
 
@@ -276,11 +276,10 @@ void TableCursor::LoadKeys()
     // reads them next. Other views read their keys from the index alone.
     const bool withRows = m_master && !m_rangeStart;
     std::vector<Value> bound;
-    std::optional<SqliteStatement> adHoc;
     SqliteStatement* statement = nullptr;
     if (withRows && m_masterKeys) {
         // The statement of every master view binds the master's values, in order.
-        statement = &*m_masterKeys;
+        statement = m_masterKeys;
         bound = *m_master;
     } else {
         const QString condition = ViewCondition(bound);
@@ -307,10 +306,9 @@ void TableCursor::LoadKeys()
         if (!condition.isEmpty())
             sql += QStringLiteral(" WHERE ") + condition;
         sql += QStringLiteral(" ORDER BY ") + orderTerms.join(u", ");
+        statement = &m_file->Statement(sql);
         if (withRows)
-            statement = &m_masterKeys.emplace(m_file->Connection(), sql);
-        else
-            statement = &adHoc.emplace(m_file->Connection(), sql);
+            m_masterKeys = statement;
     }
     StatementReset reset(*statement);
     for (size_t i = 0; i < bound.size(); ++i)
@@ -416,7 +414,7 @@ void TableCursor::ClearRange()
 void TableCursor::ChangeLayout(KeyLayout layout, std::optional<std::vector<Value>> master)
 {
     CloseWindow();
-    m_masterKeys.reset();
+    m_masterKeys = nullptr;
     m_layout = std::move(layout);
     m_master = std::move(master);
     m_rangeStart.reset();
@@ -438,10 +436,11 @@ bool TableCursor::HasRows()
     const QString condition = ViewCondition(bound);
     if (m_rangeStart)
         return Count() > 0;
-    SqliteStatement first(m_file->Connection(),
-                          QStringLiteral("SELECT 1 FROM records") +
-                              (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition) +
-                              QStringLiteral(" LIMIT 1"));
+    SqliteStatement& first = m_file->Statement(
+        QStringLiteral("SELECT 1 FROM records")
+        + (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition)
+        + QStringLiteral(" LIMIT 1"));
+    StatementReset reset(first);
     for (size_t i = 0; i < bound.size(); ++i)
         first.Bind(int(i) + 1, bound[i]);
     return first.Step();
@@ -473,7 +472,7 @@ void TableCursor::ReadRow(int row, std::vector<Value>& values)
         FillFrom(*m_window, 1, values);
         return;
     }
-    SqliteStatement& select = m_select.Get(m_file->Connection());
+    SqliteStatement& select = m_select.Get(*m_file);
     StatementReset reset(select);
     select.BindInteger(1, SeqAt(row));
     if (select.Step()) {
@@ -542,7 +541,7 @@ quint64 TableCursor::FillPending(int row, int field, std::vector<Value>& values,
 
 std::vector<Value> TableCursor::ReadStoredColumns(qint64 seq)
 {
-    SqliteStatement& select = m_selectAll.Get(m_file->Connection());
+    SqliteStatement& select = m_selectAll.Get(*m_file);
     StatementReset reset(select);
     select.BindInteger(1, seq);
     std::vector<Value> values(size_t(m_file->FieldDefs().Count()));
@@ -587,7 +586,7 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
             QStringLiteral("Couldn't perform the edit because another user changed the record"));
     m_file->ResetReaders();
     const bool update = !m_update.sql.isEmpty();
-    SqliteStatement& statement = (inserting || !update ? m_insert : m_update).Get(m_file->Connection());
+    SqliteStatement& statement = (inserting || !update ? m_insert : m_update).Get(*m_file);
     if (inserting || update) {
         SqliteTransaction transaction(m_file->Connection());
         StatementReset reset(statement);
@@ -639,7 +638,7 @@ int TableCursor::Delete(int row)
     const std::vector<Value> key = stale ? KeyOf(row) : std::vector<Value>();
     m_file->ResetReaders();
     {
-        SqliteStatement& remove = m_delete.Get(m_file->Connection());
+        SqliteStatement& remove = m_delete.Get(*m_file);
         StatementReset reset(remove);
         remove.BindInteger(1, seq);
         remove.Step();

@@ -112,10 +112,11 @@ private:
     KeyLayout m_layout;
     std::vector<int> m_fieldOfColumn; // file column -> field slot, -1 when unbound
     std::vector<int> m_selectColumnOf; // field slot -> its column in a row statement, -1 when calculated
+    // Prepared by the file when first used, shared with its other datasets.
     struct LazyStatement {
         QString sql;
-        std::optional<SqliteStatement> statement;
-        SqliteStatement& Get(SqliteConnection& connection);
+        SqliteStatement* statement = nullptr;
+        SqliteStatement& Get(TableFile& file);
     };
     LazyStatement m_select;
     LazyStatement m_selectAll;
@@ -131,7 +132,7 @@ private:
     // The view's keys, once read; a master view's reading statement is kept.
     KeyIndex m_keys;
     bool m_loaded = false;
-    std::optional<SqliteStatement> m_masterKeys;
+    SqliteStatement* m_masterKeys = nullptr;
     // The rows of a small view, read with its keys; dropped at any write.
     std::vector<std::vector<Value>> m_rows;
     quint64 m_seenGeneration = 0;

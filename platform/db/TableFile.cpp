@@ -282,6 +282,14 @@ TableFile::~TableFile()
         registry.files.erase(it);
 }
 
+SqliteStatement& TableFile::Statement(const QString& sql)
+{
+    std::shared_ptr<SqliteStatement>& slot = m_statements[sql];
+    if (!slot)
+        slot = std::make_shared<SqliteStatement>(m_connection, sql);
+    return *slot;
+}
+
 void TableFile::RemoveReader(SqliteStatement* statement) noexcept
 {
     std::erase(m_readers, statement);

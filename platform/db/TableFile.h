@@ -11,6 +11,8 @@
 #include "db/TIndexDefs.h"
 #include "db/Value.h"
 
+#include <QHash>
+
 #include <memory>
 #include <vector>
 
@@ -70,6 +72,10 @@ public:
     // The count as last found, without asking SQLite.
     quint64 OutsideWritesSeen() const { return m_outsideWrites; }
 
+    // A statement prepared once for every dataset of the file that uses that SQL; it must be
+    // reset after each use (StatementReset), never left stepping.
+    SqliteStatement& Statement(const QString& sql);
+
     // Statements that stay stepping between reads. SQLite commits an autocommit write only
     // once no statement of the connection is running, so each write first resets them all.
     void AddReader(SqliteStatement* statement) { m_readers.push_back(statement); }
@@ -95,6 +101,7 @@ private:
     qint64 m_knownDataVersion = -1;
     quint64 m_outsideWrites = 0;
     std::vector<std::unique_ptr<SqliteStatement>> m_emptyKeyChecks;
+    QHash<QString, std::shared_ptr<SqliteStatement>> m_statements;
     bool m_emptyKeyChecksPrepared = false;
     quint64 m_readerEpoch = 0;
 };
