@@ -27,6 +27,7 @@ def named(app, name):
 def check(s):
     env = s.env
     app = s.start()
+    time.sleep(1)  # the window settles where it shows before the first click
     save_church = control(app, "push button", "Save Church")
     click(env, control(app, "push button", "New Church"))
     click(env, save_church)

@@ -13,11 +13,22 @@ import vestrio_e2e as e2e
 from vestrio_e2e import click, control, keys, text_of, wait_for
 
 
+def open_prospects(env, app):
+    """Clicks the Prospects tab until its page shows (a click as the window first maps may miss)."""
+    for _ in range(3):
+        click(env, control(app, "check box", "Prospects"))
+        try:
+            return control(app, "text", "Address", timeout=5)
+        except e2e.Failure:
+            continue
+    raise e2e.Failure("the Prospects page did not show")
+
+
 def check(s):
     env = s.env
     app = s.start()
-    click(env, control(app, "check box", "Prospects"))
-    address = control(app, "text", "Address")
+    time.sleep(1)  # the window settles where it shows before the first click
+    address = open_prospects(env, app)
     phone = control(app, "text", "Phone")
     shown_address = wait_for("a prospect's address", lambda: text_of(address))
     shown_phone = text_of(phone)
