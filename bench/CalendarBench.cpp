@@ -6,6 +6,7 @@
 //             household's people by one reused statement, the same test of each date, the
 //             same row texts and the same exchange sort, without a window
 // The summary at the end puts the two side by side with their ratio.
+#include "BenchSupport.h"
 #include "app/Menu.h"
 #include "os/DosPath.h"
 #include "os/IntlSettings.h"
@@ -21,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -292,43 +292,13 @@ void Sizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_BuildBirthdayList)->Apply(Sizes)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_DirectWalk)->Apply(Sizes)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Keeps each run's time per iteration and its entry count for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    struct Figure {
-        double milliseconds = 0;
-        double entries = 0;
-    };
-    std::map<std::string, Figure> figures;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.iterations == 0)
-                continue;
-            // "BM_x/2000/0/min_time:1.000" is kept as "BM_x/2000/0".
-            std::string name = run.benchmark_name();
-            name = name.substr(0, name.find("/min_time"));
-            Figure& figure = figures[name];
-            figure.milliseconds = run.real_accumulated_time / double(run.iterations) * 1e3;
-            const auto entries = run.counters.find("entries");
-            if (entries != run.counters.end())
-                figure.entries = entries->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("VESTRIO_HOME", home.path().toLocal8Bit());
-    os::ResetDosWorld();
+    const bench::BenchHome home;
 
     ui::TApplication app(argc, argv);
     app.InstantiateForm(FVestrio);
@@ -338,7 +308,7 @@ int main(int argc, char** argv)
     for (const ChurchSize size : {ChurchSize{2000, 3}, ChurchSize{10000, 3}})
         BuildChurch(size);
 
-    SummaryReporter reporter;
+    bench::SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     std::printf("\n%-28s %12s %12s %8s %9s\n", "church, period", "list (ms)", "direct (ms)",
@@ -346,19 +316,19 @@ int main(int argc, char** argv)
     for (const int households : {2000, 10000}) {
         for (const auto& [period, label] : {std::pair{ByMonth, "by month"}, std::pair{ByWeek, "by week"}}) {
             const std::string args = "/" + std::to_string(households) + "/" + std::to_string(int(period));
-            const auto list = reporter.figures.find("BM_BuildBirthdayList" + args);
-            const auto direct = reporter.figures.find("BM_DirectWalk" + args);
-            if (list == reporter.figures.end() || direct == reporter.figures.end())
+            const auto* list = reporter.Find("BM_BuildBirthdayList" + args);
+            const auto* direct = reporter.Find("BM_DirectWalk" + args);
+            if (!list || !direct)
                 continue;
             const QString name = QStringLiteral("%1 / %2, %3")
                                      .arg(households)
                                      .arg(households * 3)
                                      .arg(QString::fromLatin1(label));
             std::printf("%-28s %12.1f %12.1f %8.2f %9.0f%s\n", name.toLocal8Bit().constData(),
-                        list->second.milliseconds, direct->second.milliseconds,
-                        list->second.milliseconds / direct->second.milliseconds,
-                        list->second.entries,
-                        list->second.entries == direct->second.entries ? "" : "  (counts differ!)");
+                        list->milliseconds, direct->milliseconds,
+                        list->milliseconds / direct->milliseconds,
+                        list->Counter("entries"),
+                        list->Counter("entries") == direct->Counter("entries") ? "" : "  (counts differ!)");
         }
     }
     benchmark::Shutdown();

@@ -5,6 +5,7 @@
 //             every gift read with FullName and Description, as Table7CalcFields fills them
 //   direct    the same gifts and the same two look-ups a gift, by reused SQLite statements
 // The summary at the end puts the two side by side with their ratio.
+#include "BenchSupport.h"
 #include "app/Menu.h"
 #include "os/DosPath.h"
 #include "rtl/DateTime.h"
@@ -14,13 +15,11 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
@@ -256,41 +255,12 @@ void ChurchSizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_PageShowsTheSundaysGifts)->Apply(ChurchSizes)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_DirectLookUps)->Apply(ChurchSizes)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Keeps each run's time per iteration and its gift count for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    struct Figure {
-        double milliseconds = 0;
-        double gifts = 0;
-    };
-    std::map<std::string, Figure> figures;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.iterations == 0)
-                continue;
-            std::string name = run.benchmark_name();
-            name = name.substr(0, name.find("/min_time"));
-            Figure& figure = figures[name];
-            figure.milliseconds = run.real_accumulated_time / double(run.iterations) * 1e3;
-            if (const auto gifts = run.counters.find("gifts"); gifts != run.counters.end())
-                figure.gifts = gifts->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("VESTRIO_HOME", home.path().toLocal8Bit());
-    os::ResetDosWorld();
+    const bench::BenchHome home;
 
     ui::TApplication app(argc, argv);
     app.InstantiateForm(FVestrio);
@@ -303,21 +273,21 @@ int main(int argc, char** argv)
     for (const int households : Sizes)
         BuildChurch(households);
 
-    SummaryReporter reporter;
+    bench::SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     std::printf("\n%-22s %12s %12s %8s %7s\n", "households", "page (ms)", "direct (ms)", "ratio",
                 "gifts");
     for (const int households : Sizes) {
         const std::string arg = "/" + std::to_string(households);
-        const auto page = reporter.figures.find("BM_PageShowsTheSundaysGifts" + arg);
-        const auto direct = reporter.figures.find("BM_DirectLookUps" + arg);
-        if (page == reporter.figures.end() || direct == reporter.figures.end())
+        const auto* page = reporter.Find("BM_PageShowsTheSundaysGifts" + arg);
+        const auto* direct = reporter.Find("BM_DirectLookUps" + arg);
+        if (!page || !direct)
             continue;
-        std::printf("%-22d %12.2f %12.2f %8.2f %7.0f%s\n", households, page->second.milliseconds,
-                    direct->second.milliseconds,
-                    page->second.milliseconds / direct->second.milliseconds, page->second.gifts,
-                    page->second.gifts == direct->second.gifts ? "" : "  (counts differ!)");
+        std::printf("%-22d %12.2f %12.2f %8.2f %7.0f%s\n", households, page->milliseconds,
+                    direct->milliseconds,
+                    page->milliseconds / direct->milliseconds, page->Counter("gifts"),
+                    page->Counter("gifts") == direct->Counter("gifts") ? "" : "  (counts differ!)");
     }
     benchmark::Shutdown();
     return 0;

@@ -4,6 +4,7 @@
 //   direct      the same rows read straight from SQLite in index order and formatted into the
 //               same lines, without a window
 // The summary at the end puts the two side by side with their ratio.
+#include "BenchSupport.h"
 #include "app/Menu.h"
 #include "os/DosPath.h"
 #include "preview/Filters.h"
@@ -20,13 +21,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <map>
 #include <vector>
 
 namespace {
@@ -159,32 +158,12 @@ void Households(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_PhoneList)->Apply(Households)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_DirectPhoneList)->Apply(Households)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> milliseconds;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.iterations == 0)
-                continue;
-            std::string name = run.benchmark_name();
-            name = name.substr(0, name.find("/min_time"));
-            milliseconds[name] = run.real_accumulated_time / double(run.iterations) * 1e3;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("VESTRIO_HOME", home.path().toLocal8Bit());
-    os::ResetDosWorld();
+    const bench::BenchHome home;
 
     ui::TApplication app(argc, argv);
     ClosingDialogs dialogs;
@@ -197,18 +176,18 @@ int main(int argc, char** argv)
     for (const int households : Sizes)
         BuildChurch(households);
 
-    SummaryReporter reporter;
+    bench::SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     std::printf("\n%-12s %16s %12s %8s\n", "households", "phone list (ms)", "direct (ms)", "ratio");
     for (const int households : Sizes) {
         const std::string arg = "/" + std::to_string(households);
-        const auto list = reporter.milliseconds.find("BM_PhoneList" + arg);
-        const auto direct = reporter.milliseconds.find("BM_DirectPhoneList" + arg);
-        if (list == reporter.milliseconds.end() || direct == reporter.milliseconds.end())
+        const auto* list = reporter.Find("BM_PhoneList" + arg);
+        const auto* direct = reporter.Find("BM_DirectPhoneList" + arg);
+        if (!list || !direct)
             continue;
-        std::printf("%-12d %16.1f %12.1f %8.2f\n", households, list->second, direct->second,
-                    list->second / direct->second);
+        std::printf("%-12d %16.1f %12.1f %8.2f\n", households, list->milliseconds,
+                    direct->milliseconds, list->milliseconds / direct->milliseconds);
     }
     benchmark::Shutdown();
     return 0;
