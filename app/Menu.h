@@ -400,6 +400,24 @@ public:
     QString SermonDir() const;
     // ---- end of the Sermons page ----
 
+    // ---- Church identity panel: the return-address editor over the calendar ----
+    ui::TPanel* PanelRetnAds = nullptr;
+    ui::TLabel* Label26 = nullptr;
+    ui::TMemo* Memo1 = nullptr;
+    ui::TBitBtn* BtnRtnImage = nullptr;
+    ui::TBitBtn* BtnRtnOK = nullptr;
+    ui::TBitBtn* BtnRtnCancel = nullptr;
+    ui::TOpenDialog* OpenDialog2 = nullptr;
+    // The picture every return-address label carries: the church picture at label size.
+    ui::TImage* LabelPicture = nullptr;
+
+    void Image1Click(ui::TObject* sender);
+    void BtnRtnOKClick(ui::TObject* sender);
+    void BtnRtnCancelClick(ui::TObject* sender);
+    void BtnRtnImageClick(ui::TObject* sender);
+    void CreateIdentityPanel();
+    // ---- end of the church identity panel ----
+
     // Table events of the pages.
     void Table1AfterPost(db::TDataset& dataSet);
     void Table1NewRecord(db::TDataset& dataSet);
