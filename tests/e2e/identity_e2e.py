@@ -5,7 +5,8 @@ A click on the church picture of the Calendar page opens the return-address edit
 calendar's place, filled with the sample church's four lines; the lines typed over them and OK
 go into the church file (read back from disk) while the caption keeps the old name; Esc closes a
 second opening without storing. File > Print > Return Address Labels by Alt+F, P, R shows the
-sheet of 30 labels with the new lines (read back through AT-SPI), and one copy printed to the
+sheet of 30 labels with the new lines (read back through AT-SPI), whose pictures stay whole after
+a click and a scroll (the screenshot), and one copy printed to the
 PDF printer carries the new name thirty times (pdftotext, when poppler-utils is there). After a
 restart the caption names the church by its new name.
 
@@ -142,12 +143,16 @@ def check(s):
         raise e2e.Failure(f"the sheet is {rows.nRows} by {rows.nColumns}")
     if e2e.find(app, "push button", "Filters"):
         raise e2e.Failure("the sheet offers Filters")
+    # A click on the empty cell below a picture and a scroll repaint parts of the grid: the
+    # pictures stay whole over the cells below them (the screenshot shows it).
+    click(env, rows.getAccessibleAt(1, 0))
+    keys(env, *["Down"] * 9)
     time.sleep(0.5)
     window_screenshot(s, "Return Address Labels")
 
     # One copy to the PDF printer.
     printed_before = set(pdfs(s.home))
-    keys(env, "Return")
+    click(env, control(app, "push button", "Print"))
     control(app, "spin button", "Copies")
     keys(env, "ctrl+a")
     e2e.type_text(env, "1")
