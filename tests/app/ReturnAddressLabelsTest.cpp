@@ -18,6 +18,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -259,7 +260,8 @@ protected:
     testsupport::RecordingPrinter::Document Print(testsupport::RecordingPrinter& printer)
     {
         ui::Printer().SetDevice(&printer);
-        Start();
+        if (!Window->Table1.Active())
+            Start();
         Dialogs.ExpectForm(Caption, [](ui::TForm&) {
             testsupport::ClickControl(*FPreview->BPrint);
             return ui::mrNone;
@@ -299,10 +301,13 @@ protected:
     }
 };
 
-TEST_F(ReturnAddressPrintTest, ThirtyLabelsOfOneInchInThreeColumnsWithoutAHeader)
+TEST_F(ReturnAddressPrintTest, ThirtyLabelsOfOneInchInThreeColumnsWithoutTheHeaderOfAPhoneListBefore)
 {
     // 288 pixels per inch: three printer pixels for each screen pixel at 96.
     testsupport::RecordingPrinter printer(288);
+    // Right after a phone list, whose header the sheet must not print.
+    Start();
+    Run(&TFVestrio::MPhoneListClick, "Phone List");
     const auto document = Print(printer);
     const std::vector<Placed> placed = PlacedOf(document);
     const int top = 173;  // 0.6 inch
