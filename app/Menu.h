@@ -410,12 +410,16 @@ public:
     ui::TOpenDialog* OpenDialog2 = nullptr;
     // The picture every return-address label carries: the church picture at label size.
     ui::TImage* LabelPicture = nullptr;
+    // The memo holds the lines of the file ChurchFileName names (a church file has loaded).
+    bool ChurchFileLoaded = false;
 
     void Image1Click(ui::TObject* sender);
     void BtnRtnOKClick(ui::TObject* sender);
     void BtnRtnCancelClick(ui::TObject* sender);
     void BtnRtnImageClick(ui::TObject* sender);
     void CreateIdentityPanel();
+    // Whether OK and Image write the church file, or keep their changes in the church state.
+    bool MayWriteChurchFile() const;
     // ---- end of the church identity panel ----
 
     // Table events of the pages.

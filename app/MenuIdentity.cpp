@@ -29,6 +29,15 @@ bool PicturePathFits(const QString& path)
 
 } // namespace
 
+bool TFVestrio::MayWriteChurchFile() const
+{
+    // A new church has no church file yet: the memo still holds the file of the church open
+    // before it, which must not take the new church's lines (Save As writes them). Before any
+    // church file has loaded, the memo holds no file's lines at all, and the file the start
+    // tried (perhaps one refused as no church file) must not be replaced by them.
+    return !NewChurchPending && ChurchFileLoaded;
+}
+
 void TFVestrio::Image1Click(ui::TObject* sender)
 {
     Q_UNUSED(sender);
@@ -55,9 +64,7 @@ void TFVestrio::BtnRtnOKClick(ui::TObject* sender)
     for (int i = 0; i < 4; ++i)
         *values[i] = rtl::ShortString(memo.StringAt(i));
 
-    // A new church has no church file yet: the memo still holds the file of the church open
-    // before it, which must not take the new church's lines. Save As writes them.
-    if (NewChurchPending)
+    if (!MayWriteChurchFile())
         return;
     rtl::TStrings& file = DBNames->Lines();
     for (int i = 0; i < 4; ++i)
@@ -84,7 +91,7 @@ void TFVestrio::BtnRtnImageClick(ui::TObject* sender)
     // becomes the picture that every later open of the church would stop on.
     Image1->Picture().LoadFromFile(path);
     ChurchImageFile = path;
-    if (NewChurchPending)
+    if (!MayWriteChurchFile())
         return;
     rtl::TStrings& file = DBNames->Lines();
     file.SetStringAt(church::LinePicture, ChurchImageFile);

@@ -77,6 +77,25 @@ protected:
     {
         return Window->PanelRetnAds->Showing() && !Window->Calendar1->Visible();
     }
+    // The start tries lastFile, which shows `error` and loads nothing; then the panel stores a
+    // name and a picture, which the church state takes.
+    void StoreAfterAStartThatLoadedNothing(const QString& lastFile, const QString& error)
+    {
+        const QString picture = Dir + "\\GRACE.BMP";
+        MakeBitmap(picture, 30, 40);
+        WriteWinIni(Dir, lastFile);
+        Dialogs.ExpectErrorBox(error);
+        Start();
+        ASSERT_TRUE(Dialogs.AllAnswered());
+        OpenEditor();
+        Window->Memo1->SetText("Grace Chapel");
+        Dialogs.ExpectOpenFile(GetImage, picture);
+        Press(Window->BtnRtnImage);
+        Press(Window->BtnRtnOK);
+        ASSERT_TRUE(Dialogs.AllAnswered());
+        EXPECT_EQ(Window->ChurchName, "Grace Chapel");
+        EXPECT_EQ(Window->ChurchImageFile, picture);
+    }
     static QStringList IdentityLines(const QString& file)
     {
         return testsupport::ReadChurchFile(file).mid(6, 4);
@@ -390,6 +409,23 @@ TEST_F(IdentityPanelTest, AnOpenThatIsRefusedLeavesTheChurchFileNameOfTheLinesTh
     ASSERT_TRUE(Dialogs.AllAnswered());
     EXPECT_EQ(Window->ChurchFileName, File);
     EXPECT_EQ(LastFile(), missing);
+}
+
+TEST_F(IdentityPanelTest, AfterAStartThatRefusedItsFileOkAndImageLeaveThatFileAlone)
+{
+    const QString shortFile = Dir + "\\SHORT.VTR";
+    const QStringList shortLines = testsupport::ChurchLines("church", "Short", QString(), 5);
+    testsupport::WriteChurchFile(shortFile, shortLines);
+    StoreAfterAStartThatLoadedNothing(
+        shortFile, QStringLiteral("%1 is not a church file: it has 5 lines, a church file has at least 10.").arg(shortFile));
+    EXPECT_EQ(testsupport::ReadChurchFile(shortFile), shortLines);
+}
+
+TEST_F(IdentityPanelTest, AfterAStartWhoseFileWasMissingOkAndImageMakeNoFile)
+{
+    const QString missing = Dir + "\\MISSING.VTR";
+    StoreAfterAStartThatLoadedNothing(missing, QStringLiteral("Cannot open file %1.").arg(missing));
+    EXPECT_FALSE(QFile::exists(os::HostPathOf(missing)));
 }
 
 } // namespace
