@@ -415,6 +415,28 @@ public:
     void FormCloseQuery(ui::TObject* sender, bool& canClose);
     // ---- end of the Sermons page ----
 
+    // ---- Church identity panel: the return-address editor over the calendar ----
+    ui::TPanel* PanelRetnAds = nullptr;
+    ui::TLabel* Label26 = nullptr;
+    ui::TMemo* Memo1 = nullptr;
+    ui::TBitBtn* BtnRtnImage = nullptr;
+    ui::TBitBtn* BtnRtnOK = nullptr;
+    ui::TBitBtn* BtnRtnCancel = nullptr;
+    ui::TOpenDialog* OpenDialog2 = nullptr;
+    // The picture every return-address label carries: the church picture at label size.
+    ui::TImage* LabelPicture = nullptr;
+    // The memo holds the lines of the file ChurchFileName names (a church file has loaded).
+    bool ChurchFileLoaded = false;
+
+    void Image1Click(ui::TObject* sender);
+    void BtnRtnOKClick(ui::TObject* sender);
+    void BtnRtnCancelClick(ui::TObject* sender);
+    void BtnRtnImageClick(ui::TObject* sender);
+    void CreateIdentityPanel();
+    // Whether OK and Image write the church file, or keep their changes in the church state.
+    bool MayWriteChurchFile() const;
+    // ---- end of the church identity panel ----
+
     // Table events of the pages.
     void Table1AfterPost(db::TDataset& dataSet);
     void Table1NewRecord(db::TDataset& dataSet);

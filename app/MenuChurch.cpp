@@ -91,6 +91,10 @@ void TFVestrio::OpenChurchFile(const QString& fileNameIn)
     CloseChurchTables();
 
     DBNames->Lines().SetText(ReadChurchFile(fileName));
+    // The church file and the memo's lines belong together: a file refused above leaves the
+    // name of the church whose lines the memo still holds.
+    ChurchFileName = fileName;
+    ChurchFileLoaded = true;
     rtl::TStrings& lines = DBNames->Lines();
 
     const church::FileNameParts parts = church::SplitFileName(fileName);

@@ -199,6 +199,7 @@ void TFVestrio::CreateNotebook()
     };
 
     CreateCalendarPage();
+    CreateIdentityPanel();
     CreateAddressBookPage();
     CreateProspectsPage();
     CreateMembersPage();

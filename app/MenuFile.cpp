@@ -154,8 +154,8 @@ void TFVestrio::MOpenClick(ui::TObject* sender)
     const QString path = OpenDialog1->FileName();
     if (!PathFits(path))
         return;
-    ChurchFileName = path;
-    OpenChurchFile(ChurchFileName);
+    // The open takes the path as the church file's once it has loaded it.
+    OpenChurchFile(path);
 }
 
 void TFVestrio::MSaveAsClick(ui::TObject* sender)
