@@ -335,6 +335,23 @@ TEST_F(GivingPageTest, TypedDateShowsThatDaysGifts)
     EXPECT_EQ(Givers(), QStringList{"Mary Adams"});
 }
 
+TEST_F(GivingPageTest, StepWhileADateIsTypedShowsTheDateWhoseGiftsShow)
+{
+    Choose(GivingPage);
+    HoldDate(NewYearsEve);
+    Window->DBEditDate->TakeFocus();
+    testsupport::PressKeyInFocus(Qt::Key_A, Qt::ControlModifier);
+    testsupport::TypeText(*Window->DBEditDate, "2/30/97");
+    ClickSpin(*Window->SpinButtonDate, true);
+    EXPECT_EQ(DateHeld(), NewYearsDay);
+    EXPECT_EQ(Givers(), QStringList{"Mary Adams"});
+    EXPECT_EQ(Window->DBEditDate->Text(), "1/1/1997") << "the edit shows the date of the gifts shown";
+    // Leaving the edit now keeps that date.
+    Window->DBGrid2->TakeFocus();
+    ProcessEvents();
+    EXPECT_EQ(DateHeld(), NewYearsDay);
+}
+
 TEST_F(GivingPageTest, StepWithoutTheDateHolderEditingIsRefusedAndTheDateStays)
 {
     Choose(GivingPage);
