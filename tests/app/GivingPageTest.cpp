@@ -448,6 +448,29 @@ TEST_P(BudgetGridRefusalTest, ShowsKeyViolationAndKeepsTheRowInEditing)
     EXPECT_EQ(testsupport::RecordCountOf(Dir, "church6"), onFile + 1);
 }
 
+TEST_F(GivingPageTest, EscapeInTheGridTakesBackARefusedNewAccount)
+{
+    const int onFile = testsupport::RecordCountOf(Dir, "church6");
+    Choose(BudgetPage);
+    ui::TDBGrid& grid = *Window->DBAccountGrid;
+    grid.TakeFocus();
+    ViewOf(grid)->setCurrentIndex(ViewOf(grid)->model()->index(0, 0));
+    testsupport::PressKey(grid, Qt::Key_Insert);
+    testsupport::TypeText(grid, "100");
+    testsupport::PressKeyInFocus(Qt::Key_Return);
+    Dialogs.ExpectErrorBox("Key violation.");
+    testsupport::PressKeyInFocus(Qt::Key_Down);
+    ProcessEvents();
+    ASSERT_EQ(Window->Table6.State(), db::dsInsert);
+    // The person gives up on the row: Esc, as in any grid, drops it.
+    testsupport::PressKeyInFocus(Qt::Key_Escape);
+    ProcessEvents();
+    EXPECT_EQ(Window->Table6.State(), db::dsBrowse);
+    EXPECT_EQ(Rows(grid), (QStringList{"100 | General Fund | $1,200.00 | $1,500.00",
+                                       "200 | Missions | $300.50 | $400.00"}));
+    EXPECT_EQ(testsupport::RecordCountOf(Dir, "church6"), onFile);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Accounts, BudgetGridRefusalTest,
     ::testing::Values(RefusedAccount{"NumberOnFile", false, "100"},
