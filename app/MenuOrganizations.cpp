@@ -18,6 +18,7 @@
 #include "ui/TDBGrid.h"
 #include "ui/TDBLookupCombo.h"
 #include "ui/TPanel.h"
+#include "ui/TTabbedNotebook.h"
 
 #include <array>
 
@@ -387,7 +388,9 @@ void TFVestrio::Table4NewRecord(db::TDataset& dataSet)
 void TFVestrio::Table4BeforeDelete(db::TDataset& dataSet)
 {
     Q_UNUSED(dataSet);
-    if (!DBGPositions->HasFocus())
+    // The Organizations page renumbers for itself. Elsewhere the deletion comes from the
+    // Positions Held grid, whose confirmation box has had the focus by then.
+    if (TabbedNotebook1->PageIndex() != notebook::Members)
         return;
     // The grid shows one member's positions; the numbering reaches the whole file.
     const int node = int(Table4Node.IntegerValue());

@@ -230,6 +230,12 @@ protected:
                 return;
             // The new row is current now: the key opens its editor and goes into it.
         }
+        if (!editing && plain && event->key() == Qt::Key_Escape) {
+            bool dropped = false;
+            Dispatch([&] { dropped = m_grid.EscapeKey(); });
+            if (dropped)
+                return;
+        }
         if (!editing && event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
             Dispatch([&] { m_grid.InsertKey(); });
             return;
@@ -517,6 +523,16 @@ void TDBGrid::InsertKey()
     db::TDataset* dataset = m_link->DataSet();
     if (dataset && dataset->Active() && !m_readOnly && m_options.testFlag(dgEditing))
         dataset->StartInsert();
+}
+
+bool TDBGrid::EscapeKey()
+{
+    // Esc with no cell open gives the row back as it was: a new row goes, an edit is undone.
+    db::TDataset* dataset = m_link->DataSet();
+    if (!dataset || !dataset->Active() || !dataset->Editing())
+        return false;
+    dataset->CancelRecord();
+    return true;
 }
 
 void TDBGrid::DeleteKey()

@@ -92,6 +92,8 @@ private:
     bool BeginRecordForTyping();
     void InsertKey();
     void DeleteKey();
+    // True when it took back the record being edited or inserted.
+    bool EscapeKey();
 
     std::unique_ptr<Link> m_link;
     detail::DBGridView* m_view;

@@ -69,8 +69,11 @@ void TDBLookupCombo::SetText(const QString& text)
     // The open list follows the dataset's record, as a choice would show it.
     db::TDataset* data = m_lookupSource ? m_lookupSource->DataSet() : nullptr;
     if (data && data->Active()) {
+        QComboBox* combo = ComboOf(Widget());
         m_filling = true;
-        ComboOf(Widget())->setCurrentIndex(data->CurrentRow());
+        combo->setCurrentIndex(data->CurrentRow());
+        // The open list marks its own row, which Enter chooses: it must be the one shown.
+        combo->view()->setCurrentIndex(combo->model()->index(data->CurrentRow(), combo->modelColumn()));
         m_filling = false;
     }
 }

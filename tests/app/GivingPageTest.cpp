@@ -335,6 +335,23 @@ TEST_F(GivingPageTest, TypedDateShowsThatDaysGifts)
     EXPECT_EQ(Givers(), QStringList{"Mary Adams"});
 }
 
+TEST_F(GivingPageTest, StepWhileADateIsTypedShowsTheDateWhoseGiftsShow)
+{
+    Choose(GivingPage);
+    HoldDate(NewYearsEve);
+    Window->DBEditDate->TakeFocus();
+    testsupport::PressKeyInFocus(Qt::Key_A, Qt::ControlModifier);
+    testsupport::TypeText(*Window->DBEditDate, "2/30/97");
+    ClickSpin(*Window->SpinButtonDate, true);
+    EXPECT_EQ(DateHeld(), NewYearsDay);
+    EXPECT_EQ(Givers(), QStringList{"Mary Adams"});
+    EXPECT_EQ(Window->DBEditDate->Text(), "1/1/1997") << "the edit shows the date of the gifts shown";
+    // Leaving the edit now keeps that date.
+    Window->DBGrid2->TakeFocus();
+    ProcessEvents();
+    EXPECT_EQ(DateHeld(), NewYearsDay);
+}
+
 TEST_F(GivingPageTest, StepWithoutTheDateHolderEditingIsRefusedAndTheDateStays)
 {
     Choose(GivingPage);
@@ -429,6 +446,29 @@ TEST_P(BudgetGridRefusalTest, ShowsKeyViolationAndKeepsTheRowInEditing)
     Window->Table6Account.SetIntegerValue(150);
     Window->Table6.SaveRecord();
     EXPECT_EQ(testsupport::RecordCountOf(Dir, "church6"), onFile + 1);
+}
+
+TEST_F(GivingPageTest, EscapeInTheGridTakesBackARefusedNewAccount)
+{
+    const int onFile = testsupport::RecordCountOf(Dir, "church6");
+    Choose(BudgetPage);
+    ui::TDBGrid& grid = *Window->DBAccountGrid;
+    grid.TakeFocus();
+    ViewOf(grid)->setCurrentIndex(ViewOf(grid)->model()->index(0, 0));
+    testsupport::PressKey(grid, Qt::Key_Insert);
+    testsupport::TypeText(grid, "100");
+    testsupport::PressKeyInFocus(Qt::Key_Return);
+    Dialogs.ExpectErrorBox("Key violation.");
+    testsupport::PressKeyInFocus(Qt::Key_Down);
+    ProcessEvents();
+    ASSERT_EQ(Window->Table6.State(), db::dsInsert);
+    // The person gives up on the row: Esc, as in any grid, drops it.
+    testsupport::PressKeyInFocus(Qt::Key_Escape);
+    ProcessEvents();
+    EXPECT_EQ(Window->Table6.State(), db::dsBrowse);
+    EXPECT_EQ(Rows(grid), (QStringList{"100 | General Fund | $1,200.00 | $1,500.00",
+                                       "200 | Missions | $300.50 | $400.00"}));
+    EXPECT_EQ(testsupport::RecordCountOf(Dir, "church6"), onFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,6 +11,7 @@
 #include "ui/TPanel.h"
 #include "ui/detail/WidgetOf.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QTest>
 
@@ -296,6 +297,23 @@ TEST_F(OrganizationsTest, LetterKeysInTheLookupChooseThePersonOnlyLettersAct)
             popup->hide();
         EXPECT_EQ(Window->DBLookupName->Text(), c.shown);
     }
+}
+
+TEST_F(OrganizationsTest, EnterInTheListALetterOpenedChoosesThePersonItShows)
+{
+    EnterPage();
+    Select(1);
+    Window->DBLookupName->TakeFocus();
+    testsupport::PressKey(*Window->DBLookupName, Qt::Key_D);
+    ProcessEvents();
+    auto* box = static_cast<QComboBox*>(ui::detail::WidgetOf(*Window->DBLookupName));
+    ASSERT_TRUE(box->view()->isVisible());
+    EXPECT_EQ(box->view()->currentIndex().data().toString(), "Dan Davis")
+        << "the list marks the person the letter found";
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_EQ(Window->DBLookupName->Text(), "Dan Davis");
+    EXPECT_EQ(Window->Table2FIRSTNAME.StringValue(), "Dan");
 }
 
 TEST_F(OrganizationsTest, LetterInTheLookupAfterTheGivingPageIsRefusedAsAMemberNumber)

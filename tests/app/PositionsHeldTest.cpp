@@ -3,6 +3,7 @@
 // a household or person that is deleted.
 #include "OrganizationsTestBase.h"
 
+#include "rtl/Exceptions.h"
 #include "ui/TButton.h"
 #include "ui/TDBGrid.h"
 #include "ui/TDBNavigator.h"
@@ -73,6 +74,25 @@ TEST_F(OrganizationsTest, DeletingInThePositionsGridDeletesAsRemoveDoes)
     ProcessEvents();
     EXPECT_EQ(Numbers(), (std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 2}, {4, 0}, {5, 4}}));
     EXPECT_TRUE(Titles(*Window).isEmpty());
+    EnterPage();
+    ExpectWholeNumbering();
+}
+
+TEST_F(OrganizationsTest, GridDeletionKeepsTheNumberingWhenItsConfirmationTookTheFocus)
+{
+    Window->ShowForm();
+    Choose(3);
+    GoToPerson(*Window, "Adams", "John"); // Chair, no sub-items
+    ASSERT_EQ(Titles(*Window), QStringList{"Chair"});
+    // The grid's real confirmation box takes the focus; the grid deletes once it has closed.
+    Window->DBMGrid->TakeFocus();
+    try {
+        Window->Table4.DeleteCurrentRecord();
+    } catch (const rtl::EAbort&) {
+        // The grid ends its deletion quietly so.
+    }
+    ProcessEvents();
+    EXPECT_EQ(Numbers(), (std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 2}, {4, 0}, {5, 4}}));
     EnterPage();
     ExpectWholeNumbering();
 }

@@ -52,6 +52,10 @@ void FieldLink::RecordMoved()
 
 void FieldLink::RecordChanged(db::TField* field)
 {
+    // The program set this very field: its value replaces what the user had typed, so the
+    // control never shows one value while the record holds another.
+    if (field && field == Field() && OnRecordChange)
+        OnRecordChange();
     if ((!field || field == Field()) && OnShowValue)
         OnShowValue();
 }
