@@ -103,9 +103,11 @@ void TFVestrio::MMailingLabelsClick(ui::TObject* sender)
     ui::TStringGrid& grid = *preview.StringGrid;
     grid.SetRowCount(4);
     grid.SetFixedRows(0);
+    // Three columns before the rows are emptied: a row empties only the columns shown, and the
+    // phone list shows one, so an earlier label's address would stay beside a short church's.
+    grid.SetColCount(3);
     for (int r = 0; r < 4; ++r)
         grid.RowStrings(r).RemoveAll();
-    grid.SetColCount(3);
     const int ppi = ui::Screen().PixelsPerInch();
     grid.SetDefaultColWidth(InchesToPixels(2.75, ppi));
     grid.SetDefaultRowHeight(InchesToPixels(0.25, ppi));

@@ -215,6 +215,22 @@ TEST_F(ReportsTest, AReportBuiltAfterAnotherShowsOnlyItsOwnRows)
     EXPECT_EQ(labels.rows[11], "||");
 }
 
+TEST_F(ReportsTest, LabelsOfOneHouseholdAfterThePhoneListShowNoAddressOfAnEarlierLabel)
+{
+    Add({"Adams", "Ann", "1 First St", "", "Member"});
+    Add({"Baker", "Bob", "2 Second St", "", "Member"});
+    Add({"Clark", "Cy", "3 Third St", "", "Member"});
+    Start();
+    Labels();
+    PhoneList();
+    // Down to one household, as after opening a smaller church.
+    Window->Table1.GoToLast();
+    Window->Table1.DeleteCurrentRecord();
+    Window->Table1.GoToLast();
+    Window->Table1.DeleteCurrentRecord();
+    EXPECT_EQ(Labels().rows, QStringList({"Ann Adams||", "1 First St||", "Salem, OR  97301||", "||"}));
+}
+
 TEST_F(ReportsTest, HideHeaderThenExitThenANewPhoneListShowsTheHeaderAgain)
 {
     Add({"Adams", "Ann", "1 First St", "555", "Member"});
