@@ -70,8 +70,12 @@ bool TableCursor::ReadFromWindow(int row)
     // would have held then: each one by its number.
     const bool unreadWhole = !m_loaded && WholeFile();
     if (unreadWhole) {
-        EnsureCounted();
-        if (IsStale() || row > int(m_walkedSeqs.size()) || row >= m_count)
+        // The first row needs no count: a component opened to read a few records asks none.
+        if (!m_counted && m_walkGeneration != m_file->Generation())
+            m_walkedSeqs.clear();
+        if (row > 0)
+            EnsureCounted();
+        if ((m_counted && (IsStale() || row >= m_count)) || row > int(m_walkedSeqs.size()))
             return false;
     }
     // The first row of a view whose keys are not read yet: the statement's first row is it.
@@ -124,10 +128,13 @@ bool TableCursor::ReadFromWindow(int row)
     bool expected = m_window->Step();
     if (expected && unreadWhole) {
         const qint64 seq = m_window->ColumnInteger(0);
-        if (size_t(row) < m_walkedSeqs.size())
+        if (size_t(row) < m_walkedSeqs.size()) {
             expected = m_walkedSeqs[size_t(row)] == seq;
-        else
+        } else {
+            if (m_walkedSeqs.empty())
+                m_walkGeneration = m_file->Generation();
             m_walkedSeqs.push_back(seq);
+        }
     } else if (expected && !unreadFirst) {
         expected = m_window->ColumnInteger(0) == SeqAt(row);
     }
@@ -298,7 +305,9 @@ void TableCursor::EnsureCounted()
     m_seenGeneration = m_file->Generation();
     m_count = count.Step() ? int(count.ColumnInteger(0)) : 0;
     m_seenOutsideWrites = m_file->OutsideWritesSeen();
-    m_walkedSeqs.clear();
+    // A first row read before, with nothing written since, stays walked.
+    if (m_walkGeneration != m_seenGeneration)
+        m_walkedSeqs.clear();
     m_counted = true;
 }
 
@@ -494,8 +503,12 @@ bool TableCursor::HasRows()
 
 qint64 TableCursor::SeqAt(int row)
 {
-    if (!m_loaded && m_counted && row >= 0 && size_t(row) < m_walkedSeqs.size())
-        return m_walkedSeqs[size_t(row)];
+    if (!m_loaded && row >= 0 && size_t(row) < m_walkedSeqs.size()
+        && (m_counted || m_walkGeneration == m_file->Generation())) {
+        EnsureCounted();
+        if (size_t(row) < m_walkedSeqs.size())
+            return m_walkedSeqs[size_t(row)];
+    }
     EnsureLoaded();
     // Past the keys only when they were read again after the count (a row not walked of a
     // view written since): a record that is not there.

@@ -148,6 +148,7 @@ private:
     bool m_counted = false;
     int m_count = 0;
     std::vector<qint64> m_walkedSeqs;
+    quint64 m_walkGeneration = 0; // of the walked rows' first, before the count
     // The rows of a small view, read with its keys; dropped at any write.
     std::vector<std::vector<Value>> m_rows;
     quint64 m_seenGeneration = 0;
