@@ -65,9 +65,22 @@ bool TableCursor::ReadFromWindow(int row)
 {
     if (m_rangeStart)
         return false;
+    // A whole-file view whose keys are not read: the statement's rows are its rows while
+    // nothing was written since it was counted. Written since, the rows are those the keys
+    // would have held then: each one by its number.
+    const bool unreadWhole = !m_loaded && WholeFile();
+    if (unreadWhole) {
+        // The first row needs no count: a component opened to read a few records asks none.
+        if (!m_counted && m_walkGeneration != m_file->Generation())
+            m_walkedSeqs.clear();
+        if (row > 0)
+            EnsureCounted();
+        if ((m_counted && (IsStale() || row >= m_count)) || row > int(m_walkedSeqs.size()))
+            return false;
+    }
     // The first row of a view whose keys are not read yet: the statement's first row is it.
     const bool unreadFirst = !m_loaded && row == 0;
-    if (!unreadFirst)
+    if (!unreadFirst && !unreadWhole)
         EnsureLoaded();
     const bool continues = m_windowOpen && row == m_windowRow + 1
                            && m_windowGeneration == m_file->Generation()
@@ -112,7 +125,20 @@ bool TableCursor::ReadFromWindow(int row)
     }
     // The statement's order is the index's; a row that is not the one the keys expect (a file
     // edited from outside) ends the stepping.
-    if (!m_window->Step() || (!unreadFirst && m_window->ColumnInteger(0) != SeqAt(row))) {
+    bool expected = m_window->Step();
+    if (expected && unreadWhole) {
+        const qint64 seq = m_window->ColumnInteger(0);
+        if (size_t(row) < m_walkedSeqs.size()) {
+            expected = m_walkedSeqs[size_t(row)] == seq;
+        } else {
+            if (m_walkedSeqs.empty())
+                m_walkGeneration = m_file->Generation();
+            m_walkedSeqs.push_back(seq);
+        }
+    } else if (expected && !unreadFirst) {
+        expected = m_window->ColumnInteger(0) == SeqAt(row);
+    }
+    if (!expected) {
         m_window->Reset();
         m_windowOpen = false;
         return false;
@@ -258,6 +284,8 @@ bool TableCursor::InView(const std::vector<Value>& key) const
 void TableCursor::Unload()
 {
     m_loaded = false;
+    m_counted = false;
+    m_walkedSeqs.clear();
     m_keys.Clear();
     m_rows.clear();
 }
@@ -266,6 +294,21 @@ void TableCursor::EnsureLoaded()
 {
     if (!m_loaded)
         LoadKeys();
+}
+
+void TableCursor::EnsureCounted()
+{
+    if (m_counted)
+        return;
+    SqliteStatement& count = m_file->Statement(QStringLiteral("SELECT COUNT(*) FROM records"));
+    StatementReset reset(count);
+    m_seenGeneration = m_file->Generation();
+    m_count = count.Step() ? int(count.ColumnInteger(0)) : 0;
+    m_seenOutsideWrites = m_file->OutsideWritesSeen();
+    // A first row read before, with nothing written since, stays walked.
+    if (m_walkGeneration != m_seenGeneration)
+        m_walkedSeqs.clear();
+    m_counted = true;
 }
 
 void TableCursor::LoadKeys()
@@ -350,6 +393,8 @@ void TableCursor::LoadKeys()
     m_seenGeneration = generation;
     m_seenOutsideWrites = m_file->OutsideWritesSeen();
     m_loaded = true;
+    m_counted = false;
+    m_walkedSeqs.clear();
 }
 
 void TableCursor::Reload()
@@ -359,8 +404,12 @@ void TableCursor::Reload()
 
 void TableCursor::CatchUp()
 {
-    if (!m_loaded)
+    if (!m_loaded) {
+        // Counted only: counted again when next needed.
+        if (m_counted && (IsStale() || m_file->OutsideWrites() != m_seenOutsideWrites))
+            Unload();
         return;
+    }
     const bool outside = m_file->OutsideWrites() != m_seenOutsideWrites;
     if (!outside && m_seenGeneration == m_file->Generation())
         return;
@@ -390,7 +439,7 @@ void TableCursor::CatchUp()
 
 void TableCursor::SetMasterValues(std::optional<std::vector<Value>> values)
 {
-    if (values == m_master && m_loaded && !IsStale())
+    if (values == m_master && (m_loaded || m_counted) && !IsStale())
         return;
     m_windowOpen = false;
     m_master = std::move(values);
@@ -424,6 +473,10 @@ void TableCursor::ChangeLayout(KeyLayout layout, std::optional<std::vector<Value
 
 int TableCursor::Count()
 {
+    if (!m_loaded && WholeFile()) {
+        EnsureCounted();
+        return m_count;
+    }
     EnsureLoaded();
     return m_keys.Size();
 }
@@ -432,6 +485,8 @@ bool TableCursor::HasRows()
 {
     if (m_loaded)
         return m_keys.Size() > 0;
+    if (m_counted)
+        return m_count > 0;
     std::vector<Value> bound;
     const QString condition = ViewCondition(bound);
     if (m_rangeStart)
@@ -448,13 +503,28 @@ bool TableCursor::HasRows()
 
 qint64 TableCursor::SeqAt(int row)
 {
+    if (!m_loaded && row >= 0 && size_t(row) < m_walkedSeqs.size()
+        && (m_counted || m_walkGeneration == m_file->Generation())) {
+        EnsureCounted();
+        if (size_t(row) < m_walkedSeqs.size())
+            return m_walkedSeqs[size_t(row)];
+    }
     EnsureLoaded();
-    return m_keys.SeqAt(row);
+    // Past the keys only when they were read again after the count (a row not walked of a
+    // view written since): a record that is not there.
+    return row >= 0 && row < m_keys.Size() ? m_keys.SeqAt(row) : -1;
 }
 
 int TableCursor::RowOfSeq(qint64 seq)
 {
-    const int count = Count();
+    if (!m_loaded && m_counted && !IsStale()) {
+        for (size_t row = 0; row < m_walkedSeqs.size(); ++row) {
+            if (m_walkedSeqs[row] == seq)
+                return int(row);
+        }
+    }
+    EnsureLoaded();
+    const int count = m_keys.Size();
     for (int row = 0; row < count; ++row) {
         if (m_keys.SeqAt(row) == seq)
             return row;
@@ -569,7 +639,6 @@ std::vector<Value> TableCursor::KeyOf(const std::vector<Value>& values, int oldP
 
 int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
 {
-    EnsureLoaded();
     if (IsStale()) {
         const qint64 seq = inserting || row < 0 ? -1 : SeqAt(row);
         CatchUp();
@@ -578,6 +647,7 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
             throw rtl::EDatabaseError(
                 QStringLiteral("The record is no longer in %1").arg(m_file->DosName()));
     }
+    EnsureLoaded();
     qint64 seq = inserting ? 0 : SeqAt(row);
     // Written over, another dataset's change since the edit began would be lost unseen.
     if (!inserting && seq == m_editSeq && m_editGeneration != m_file->Generation()
@@ -634,8 +704,11 @@ int TableCursor::Delete(int row)
     // write through another dataset the same row may hold another record.
     const qint64 seq = SeqAt(row);
     const bool stale = IsStale();
+    // Not written since it was counted: the keys now are the view's as it was shown.
+    if (!stale)
+        EnsureLoaded();
     m_rows.clear();
-    const std::vector<Value> key = stale ? KeyOf(row) : std::vector<Value>();
+    const std::vector<Value> key = !stale ? std::vector<Value>() : m_loaded ? KeyOf(row) : StoredKeyOf(seq);
     m_file->ResetReaders();
     {
         SqliteStatement& remove = m_delete.Get(*m_file);
@@ -658,6 +731,15 @@ int TableCursor::Delete(int row)
     while (place < Count() && CompareRow(place, key) == 0 && SeqAt(place) < seq)
         ++place;
     return place;
+}
+
+std::vector<Value> TableCursor::StoredKeyOf(qint64 seq)
+{
+    const std::vector<Value> columns = ReadStoredColumns(seq);
+    std::vector<Value> key(m_layout.columns.size());
+    for (size_t f = 0; f < key.size(); ++f)
+        key[f] = columns[size_t(m_layout.columns[f])];
+    return key;
 }
 
 std::vector<Value> TableCursor::KeyOf(int row) const

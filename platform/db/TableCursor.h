@@ -4,6 +4,10 @@
 // index's order, read through the file's SQLite index for that order only when a row number
 // is needed. A view of a few records (a household's people) keeps their rows too, read by the
 // same statement. Rows are numbered within the view.
+// A view of the whole file (no master, no range) counts its records and walks them from the
+// first through the index without reading the keys: it keeps the count and the records'
+// numbers of the rows it stepped, as of one generation, and reads the keys only when a row
+// further on, a seek or a write needs them.
 #include "db/KeyIndex.h"
 #include "db/SqliteStatement.h"
 #include "db/TIndexDef.h"
@@ -45,7 +49,7 @@ public:
     // changed; reads them again when the file was written from outside or the changes are no
     // longer all known.
     void CatchUp();
-    bool IsStale() const { return m_loaded && m_seenGeneration != m_file->Generation(); }
+    bool IsStale() const { return (m_loaded || m_counted) && m_seenGeneration != m_file->Generation(); }
 
     // Master values (stored form) for the first index fields; nullopt: no link.
     const std::optional<std::vector<Value>>& MasterValues() const { return m_master; }
@@ -91,6 +95,10 @@ public:
 private:
     void EnsureLoaded();
     void LoadKeys();
+    // A view of the whole file: counted and walked without its keys.
+    bool WholeFile() const { return !m_master && !m_rangeStart; }
+    // The unread view's count, as of the generation it was first asked at.
+    void EnsureCounted();
     // The view's condition on the index fields, and the values it binds, in SQL.
     QString ViewCondition(std::vector<Value>& bound) const;
     // Whether a key lies in the view.
@@ -99,6 +107,8 @@ private:
     std::vector<Value> KeyOf(const std::vector<Value>& values, int oldPosition) const;
     // The key of a row of the view, as the keys hold it.
     std::vector<Value> KeyOf(int row) const;
+    // The key of a record as the file holds it now.
+    std::vector<Value> StoredKeyOf(qint64 seq);
     void Prepare();
     // Sequential reading: a walk from the view's first row steps one ordered statement instead
     // of looking up each record. Any other read looks the record up by its number.
@@ -133,6 +143,12 @@ private:
     KeyIndex m_keys;
     bool m_loaded = false;
     SqliteStatement* m_masterKeys = nullptr;
+    // A whole-file view not read yet: its count and the numbers of its rows from the first
+    // that the walk stepped, as of m_seenGeneration.
+    bool m_counted = false;
+    int m_count = 0;
+    std::vector<qint64> m_walkedSeqs;
+    quint64 m_walkGeneration = 0; // of the walked rows' first, before the count
     // The rows of a small view, read with its keys; dropped at any write.
     std::vector<std::vector<Value>> m_rows;
     quint64 m_seenGeneration = 0;
