@@ -53,14 +53,8 @@ def memo(app):
     return None
 
 
-def memo_lines(app):
-    node = memo(app)
-    return e2e.text_of(node).replace("\r\n", "\n").split("\n") if node else None
-
-
-def calendars(app):
-    """The roles of the showing controls named Calendar."""
-    return sorted(n.getRoleName() for n in e2e.walk(app) if n.name == "Calendar" and e2e.showing(n))
+def memo_lines(node):
+    return e2e.text_of(node).replace("\r\n", "\n").split("\n")
 
 
 def main_caption(app):
@@ -93,27 +87,30 @@ def check(s):
     app = s.start()
     caption = wait_for("the main window's caption", lambda: main_caption(app))
 
-    # The picture opens the editor over the calendar, with the church's four lines.
+    # The picture opens the editor over the calendar, with the church's four lines. Controls
+    # found once are read again directly: a walk of the whole window is slow.
     click(env, control(app, "check box", "Calendar"))
     picture = wait_for("the church picture", lambda: named(app, "Church picture"))
-    # The notebook's tab and page of that name, and the calendar itself.
-    calendars_before = calendars(app)
+    # The notebook's page of that name and the calendar itself.
+    calendars = [n for n in e2e.walk(app) if n.name == "Calendar" and n.getRoleName() == "filler"
+                 and e2e.showing(n)]
     click(env, picture)
-    wait_for("the editor with the church's lines", lambda: (memo_lines(app) or [])[:4] == old_lines)
-    if len(calendars(app)) != len(calendars_before) - 1:
-        raise e2e.Failure(f"the calendar still shows beside the editor: {calendars(app)}")
+    editor = wait_for("the editor", lambda: memo(app))
+    wait_for("the church's lines in the editor", lambda: memo_lines(editor)[:4] == old_lines)
+    if len([n for n in calendars if e2e.showing(n)]) != len(calendars) - 1:
+        raise e2e.Failure("the calendar still shows beside the editor")
 
     # Typed over, then OK.
-    click(env, memo(app))
+    click(env, editor)
     keys(env, "ctrl+a", "Delete")
     for k, line in enumerate(NEW_LINES):
         if k:
             keys(env, "Return")
         if line:
             e2e.type_text(env, line)
-    wait_for("the typed lines", lambda: memo_lines(app)[:4] == NEW_LINES)
+    wait_for("the typed lines", lambda: memo_lines(editor)[:4] == NEW_LINES)
     click(env, control(app, "push button", "OK"))
-    wait_for("the editor closed", lambda: memo(app) is None)
+    wait_for("the editor closed", lambda: not e2e.showing(editor))
     written = wait_for("the church file's new lines", lambda: church_file(s.home)[6:10] == NEW_LINES
                        and church_file(s.home))
     if written[:6] != before[:6] or written[10:] != before[10:]:
@@ -122,23 +119,24 @@ def check(s):
         raise e2e.Failure(f"the caption changed before the next open: {main_caption(app)}")
 
     # Opened again: the stored lines; Esc closes it and stores nothing.
-    click(env, named(app, "Church picture"))
-    wait_for("the stored lines in the editor", lambda: (memo_lines(app) or [])[:4] == NEW_LINES)
-    click(env, memo(app))
+    click(env, picture)
+    wait_for("the stored lines in the editor", lambda: e2e.showing(editor)
+             and memo_lines(editor)[:4] == NEW_LINES)
+    click(env, editor)
     e2e.type_text(env, "Not kept")
     keys(env, "Escape")
-    wait_for("the editor closed by Esc", lambda: memo(app) is None)
+    wait_for("the editor closed by Esc", lambda: not e2e.showing(editor))
     if church_file(s.home) != written:
         raise e2e.Failure("Esc changed the church file")
 
     # The sheet of labels, by the File menu's Print item.
     keys(env, "alt+f", "p", "r")
-    wait_for("the sheet of labels", lambda: e2e.find(app, "table", "Report rows"))
+    sheet = control(app, "table", "Report rows")
+    rows = sheet.queryTable()
     label = NEW_LINES + [""]
     for column in (1, 3, 5):
-        wait_for(f"the labels of column {column}", lambda: [t.strip() for t in e2e.grid_column(
-            app, "Report rows", column)] == label * 10)
-    rows = control(app, "table", "Report rows").queryTable()
+        wait_for(f"the labels of column {column}", lambda: [
+            rows.getAccessibleAt(r, column).name.strip() for r in range(rows.nRows)] == label * 10)
     if (rows.nRows, rows.nColumns) != (50, 6):
         raise e2e.Failure(f"the sheet is {rows.nRows} by {rows.nColumns}")
     if e2e.find(app, "push button", "Filters"):
@@ -159,7 +157,7 @@ def check(s):
     keys(env, "Return")
     printed = wait_for("one printed copy", lambda: [p for p in pdfs(s.home) if p not in printed_before],
                        timeout=30)
-    wait_for("the preview closed after printing", lambda: e2e.find(app, "table", "Report rows") is None)
+    wait_for("the preview closed after printing", lambda: not e2e.showing(sheet))
     s.quit(app)
     on_paper = "not read (poppler-utils missing)"
     if shutil.which("pdftotext"):
