@@ -109,10 +109,14 @@ void TFVestrio::MNewClick(ui::TObject* sender)
         const int answer = AskToSave(QStringLiteral("Save current church?"));
         if (answer != ui::mrYes && answer != ui::mrNo)
             return;
-        // A cancelled save still goes on, and the unsaved church's tables are built anew; a
-        // failed one ends the command with them as they are.
-        if (answer == ui::mrYes)
+        // A failed save ends the command with its error. A save asked for and then cancelled
+        // (or a replacement declined) ends it too: going on would build the unsaved church's
+        // tables anew, empty, and its records would be gone.
+        if (answer == ui::mrYes) {
             MSaveAsClick(this);
+            if (NewChurchPending)
+                return;
+        }
     }
     StorePendingRecords();
     NewChurchPending = true;
@@ -146,8 +150,12 @@ void TFVestrio::MOpenClick(ui::TObject* sender)
         const int answer = AskToSave(QStringLiteral("Save current database?"));
         if (answer != ui::mrYes && answer != ui::mrNo)
             return;
-        if (answer == ui::mrYes)
+        // As for New: an open after a cancelled save would leave the unsaved church behind.
+        if (answer == ui::mrYes) {
             MSaveAsClick(this);
+            if (NewChurchPending)
+                return;
+        }
     }
     if (!OpenDialog1->Execute())
         return;

@@ -313,13 +313,28 @@ TEST_P(NewWhilePendingTest, RebuildsTheScratchTablesEmptyUnlessCancelled)
 
 INSTANTIATE_TEST_SUITE_P(FileCommands, NewWhilePendingTest,
                          testing::Values(PendingNewCase{"No", ui::mrNo, false, 0},
-                                         // A cancelled save dialog saves nothing, and the new
-                                         // church is still started afresh.
-                                         PendingNewCase{"YesSaveCancelled", ui::mrYes, true, 0},
+                                         // A cancelled save dialog saves nothing and keeps
+                                         // the unsaved church as it was.
+                                         PendingNewCase{"YesSaveCancelled", ui::mrYes, true, 1},
                                          PendingNewCase{"Cancel", ui::mrCancel, false, 1}),
                          [](const testing::TestParamInfo<PendingNewCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(FileCommandsTest, OpenAnsweredYesWithTheSaveCancelledKeepsTheUnsavedChurch)
+{
+    Start();
+    New();
+    AddScratchHousehold("Unsaved");
+    Dialogs.ExpectMessageDialog(SaveDatabase, ui::mrYes).ExpectSaveFile(SaveTitle, std::nullopt);
+    Choose(Window->MOpen);
+
+    EXPECT_TRUE(Dialogs.AllAnswered());
+    EXPECT_EQ(testsupport::RecordCountOf(Scratch, "vestri1"), 1);
+    EXPECT_TRUE(Window->NewChurchPending);
+    EXPECT_TRUE(SaveEnabled());
+    EXPECT_EQ(Window->Caption(), "(Unnamed Church)");
+}
 
 TEST_F(FileCommandsTest, OpenAnsweredYesSavesOpensTheSavedChurchAndThenAsksForAFile)
 {
