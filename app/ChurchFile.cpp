@@ -54,7 +54,8 @@ void CheckBuiltTableName(const QString& churchFile, const QString& tableName)
     const auto visible = [](const QString& text) {
         QString shown;
         for (const QChar c : text)
-            shown += c.unicode() < 0x20 || c.unicode() == 0x7F ? u'#' + QString::number(c.unicode()) : QString(c);
+            shown += c.unicode() < 0x20 || c.unicode() == 0x7F ? u'#' + QString::number(c.unicode())
+                                                               : QString(c);
         return shown;
     };
     QStringList codes;
@@ -65,9 +66,10 @@ void CheckBuiltTableName(const QString& churchFile, const QString& tableName)
     }
     if (codes.isEmpty())
         return;
-    throw rtl::EDatabaseError(QStringLiteral("Cannot build table %1 for church file %2: a table name cannot hold "
-                                             "control characters (%3 in the file's name)")
-                                  .arg(visible(tableName), visible(churchFile), codes.join(QStringLiteral(", "))));
+    throw rtl::EDatabaseError(
+        QStringLiteral("Cannot build table %1 for church file %2: a table name cannot hold "
+                       "control characters (%3 in the file's name)")
+            .arg(visible(tableName), visible(churchFile), codes.join(QStringLiteral(", "))));
 }
 
 } // namespace church

@@ -5,6 +5,7 @@
 // of the program's own table component nor whether it is open decides which records are
 // reached.
 #include "HouseholdKey.h"
+
 #include "db/TTable.h"
 
 class KeyedRecords {

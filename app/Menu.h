@@ -9,6 +9,7 @@
 #include "NotebookPages.h"
 #include "RenamedHouseholdWatch.h"
 #include "RenamedPersonWatch.h"
+
 #include "ui/TDBNavigator.h"
 #include "ui/TForm.h"
 

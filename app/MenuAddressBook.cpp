@@ -44,7 +44,8 @@ void TFVestrio::DBNavigatorClick(ui::TObject* sender, ui::TNavigateBtn button)
 {
     Q_UNUSED(sender);
     if (button == ui::nbDelete) {
-        if (const std::optional<HouseholdKey> removed = std::exchange(RemovedHousehold, std::nullopt)) {
+        if (const std::optional<HouseholdKey> removed =
+                std::exchange(RemovedHousehold, std::nullopt)) {
             // Left behind, they would show as the family of the next household given that
             // number. A household of the same key that is still there keeps them.
             if (KeyedRecords(Table1, *removed).Count() == 0) {
@@ -124,7 +125,8 @@ void TFVestrio::Table1BeforeDelete(db::TDataset& dataSet)
 {
     Q_UNUSED(dataSet);
     // A household still being added counts too: people typed for it were saved under its key.
-    RemovedHousehold = HouseholdKey{Table1LASTNAME.StringValue(), int(Table1NAMEINDEX.IntegerValue())};
+    RemovedHousehold =
+        HouseholdKey{Table1LASTNAME.StringValue(), int(Table1NAMEINDEX.IntegerValue())};
 }
 
 void TFVestrio::Table1NewRecord(db::TDataset& dataSet)
@@ -151,7 +153,8 @@ void TFVestrio::Table1AfterPost(db::TDataset& dataSet)
     int number = 1;
     if (const int row = Table1.CurrentRow(); row > 0) {
         Table1.ReadRow(row - 1, [&] {
-            if (Table1LASTNAME.StringValue() == name && Table1NAMEINDEX.IntegerValue() != NewHousehold)
+            if (Table1LASTNAME.StringValue() == name
+                && Table1NAMEINDEX.IntegerValue() != NewHousehold)
                 number = Table1NAMEINDEX.IntegerValue() + 1;
         });
     }

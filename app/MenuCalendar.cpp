@@ -72,7 +72,8 @@ public:
         case Period::ByWeek:
             // A week that holds 1 January lies in two years; its days are tried in both.
             for (const int year : {m_shown.Year - 1, m_shown.Year, m_shown.Year + 1}) {
-                const std::optional<rtl::TDateTime> placed = PlaceInYear(year, date.Month, date.Day);
+                const std::optional<rtl::TDateTime> placed =
+                    PlaceInYear(year, date.Month, date.Day);
                 if (!placed)
                     continue;
                 const double offset = *placed - m_weekStart;

@@ -79,19 +79,20 @@ void TFVestrio::CreateMenus()
     MOpen = MakeItem(this, MFile, "MOpen", "&Open", &TFVestrio::MOpenClick);
     MSaveAs = MakeItem(this, MFile, "MSaveAs", "&Save As...", &TFVestrio::MSaveAsClick);
     MSaveAs->SetEnabled(false);
-    MPrintSetup = MakeItem(this, MFile, "MPrintSetup", "P&rint Setup", &TFVestrio::MPrintSetupClick);
+    MPrintSetup =
+        MakeItem(this, MFile, "MPrintSetup", "P&rint Setup", &TFVestrio::MPrintSetupClick);
     MPrint = MakeItem(this, MFile, "MPrint", "&Print");
     // Print > Mailing Labels and Print > Phone List build the same reports as the View menu.
-    PMailLabels = MakeItem(this, MPrint, "PMailLabels", "&Mailing Labels",
-                           &TFVestrio::MMailingLabelsClick);
+    PMailLabels =
+        MakeItem(this, MPrint, "PMailLabels", "&Mailing Labels", &TFVestrio::MMailingLabelsClick);
     PPhoneList = MakeItem(this, MPrint, "PPhoneList", "&Phone List", &TFVestrio::MPhoneListClick);
     PReturnAddr = MakeItem(this, MPrint, "PReturnAddr", "&Return Address Labels",
                            &TFVestrio::PReturnAddrClick);
     MExit = MakeItem(this, MFile, "MExit", "E&xit", &TFVestrio::MExitClick);
 
     MView = MakeItem(this, FMenu, "MView", "&View");
-    MMailingLabels = MakeItem(this, MView, "MMailingLabels", "&Mailing Labels",
-                              &TFVestrio::MMailingLabelsClick);
+    MMailingLabels =
+        MakeItem(this, MView, "MMailingLabels", "&Mailing Labels", &TFVestrio::MMailingLabelsClick);
     MPhoneList = MakeItem(this, MView, "MPhoneList", "&Phone List", &TFVestrio::MPhoneListClick);
 
     MPreferences = MakeItem(this, FMenu, "MPreferences", "&Preferences");
@@ -178,8 +179,8 @@ void TFVestrio::CreateToolBar()
     DBNames->SetWordWrap(false);
     DBNames->SetBounds(200, 0, 30, 25);
     DBNames->SetVisible(false);
-    DBNames->Lines().SetText(church::TemplateLines().join(QStringLiteral("\r\n")) +
-                             QStringLiteral("\r\n"));
+    DBNames->Lines().SetText(church::TemplateLines().join(QStringLiteral("\r\n"))
+                             + QStringLiteral("\r\n"));
 }
 
 void TFVestrio::CreateNotebook()

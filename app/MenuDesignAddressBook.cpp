@@ -108,8 +108,8 @@ void TFVestrio::CreateAddressBookPage()
     StatusLine->SetBounds(224, 12, 248, 13);
 
     db::TDataSource* households = &DataSource1;
-    EditLASTNAME = MakeEdit(page, "EditLASTNAME", households, "LAST NAME", "LAST NAME",
-                            LeftLabel, LeftEdit, 0, 120);
+    EditLASTNAME = MakeEdit(page, "EditLASTNAME", households, "LAST NAME", "LAST NAME", LeftLabel,
+                            LeftEdit, 0, 120);
     DBEdit1 = MakeEdit(page, "DBEdit1", households, "MAIL NAME", "MAIL NAME(S)", LeftLabel,
                        LeftEdit, 1, 184);
     EditADDRESS = MakeEdit(page, "EditADDRESS", households, "ADDRESS", "ADDRESS", LeftLabel,

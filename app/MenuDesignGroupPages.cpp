@@ -3,6 +3,7 @@
 #include "MenuDesignGroupPages.h"
 
 #include "Menu.h"
+
 #include "ui/TDBEdit.h"
 #include "ui/TDBGrid.h"
 #include "ui/TDBMemo.h"
@@ -87,9 +88,11 @@ HouseholdEdits MakeHouseholdEdits(ui::TWinControl* parent, const char* prefix,
         const char* caption;
         ui::TDBEdit* buddy;
         int row;
-    } labels[] = {{"&Address", edits.Address, 0}, {"&City", edits.City, 1}, {"Pho&ne", edits.Phone, 2}};
+    } labels[] = {
+        {"&Address", edits.Address, 0}, {"&City", edits.City, 1}, {"Pho&ne", edits.Phone, 2}};
     for (const auto& l : labels)
-        MakeLabel(parent, nullptr, l.caption, 8, top + l.row * RowHeight + 3)->SetFocusControl(l.buddy);
+        MakeLabel(parent, nullptr, l.caption, 8, top + l.row * RowHeight + 3)
+            ->SetFocusControl(l.buddy);
     return edits;
 }
 

@@ -9,7 +9,7 @@ class TDBEdit;
 class TDBNavigator;
 class TDBText;
 class TLabel;
-}
+} // namespace ui
 
 namespace pagedesign {
 

@@ -98,15 +98,16 @@ void TFVestrio::CreateOrganizationsPage()
     DBEdit3 = edit("DBEdit3", "Until:", "Until", 124);
 
     PanelOrgBtns = MakePanel(PanelOrgRight, "PanelOrgBtns", "Position commands", ui::alBottom, 82);
-    ButtonAdd = MakeButton(this, PanelOrgBtns, "ButtonAdd", "Add", 12, 8, &TFVestrio::ButtonAddClick);
+    ButtonAdd =
+        MakeButton(this, PanelOrgBtns, "ButtonAdd", "Add", 12, 8, &TFVestrio::ButtonAddClick);
     ButtonUpdate = MakeButton(this, PanelOrgBtns, "ButtonUpdate", "Update", 112, 8,
                               &TFVestrio::ButtonUpdateClick);
     ButtonAddChild = MakeButton(this, PanelOrgBtns, "ButtonAddChild", "Add Child", 12, 42,
                                 &TFVestrio::ButtonAddChildClick);
-    ButtonDel = MakeButton(this, PanelOrgBtns, "ButtonDel", "Remove", 112, 42,
-                           &TFVestrio::ButtonDelClick);
-    ButtonSave = MakeButton(this, PanelOrgBtns, "ButtonSave", "Save", 112, 56,
-                            &TFVestrio::ButtonSaveClick);
+    ButtonDel =
+        MakeButton(this, PanelOrgBtns, "ButtonDel", "Remove", 112, 42, &TFVestrio::ButtonDelClick);
+    ButtonSave =
+        MakeButton(this, PanelOrgBtns, "ButtonSave", "Save", 112, 56, &TFVestrio::ButtonSaveClick);
     ButtonSave->SetVisible(false);
 
     PanelOrgAdd = MakePanel(PanelOrgRight, "PanelOrgAdd", "Add Position", ui::alBottom, 65);
@@ -129,7 +130,8 @@ void TFVestrio::CreateOrganizationsPage()
 void TFVestrio::CreatePositionsPanel()
 {
     using namespace pagedesign;
-    PanelPositionsTop = MakePanel(PanelPositions, "PanelPositionsTop", "Positions Held", ui::alTop, 18);
+    PanelPositionsTop =
+        MakePanel(PanelPositions, "PanelPositionsTop", "Positions Held", ui::alTop, 18);
     MakeLabel(PanelPositionsTop, "LabelPositions", "Positions Held", 4, 2)->SetWidth(100);
     BPositionNew = MakeButton(this, PanelPositionsTop, "BPositionNew", "New", 120, 0, nullptr);
     BPositionNew->SetBounds(120, 0, 50, 18);

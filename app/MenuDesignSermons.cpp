@@ -121,8 +121,8 @@ void TFVestrio::CreateSermonsPage()
         return b;
     };
     DBEdit4 = edit("DBEdit4", "Title", "Title", 4, 150);
-    SBFindTitle = speed("SBFindTitle", "Find", 218, 3, "Find  Sermon by Title",
-                        &TFVestrio::SBFindTitleClick);
+    SBFindTitle =
+        speed("SBFindTitle", "Find", 218, 3, "Find  Sermon by Title", &TFVestrio::SBFindTitleClick);
     SBFindTitle->SetAccessibleName(QStringLiteral("Find sermon by title"));
     DBEdit6 = edit("DBEdit6", "Scripture", "Scripture", 30, 150);
     SBFindScripture = speed("SBFindScripture", "Find", 218, 29, "Find  Sermon by Scripture",
@@ -172,7 +172,9 @@ void TFVestrio::CreateSermonsPage()
             ShowSermonRead(true);
     };
 
-    OnCloseQuery = [this](ui::TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
+    OnCloseQuery = [this](ui::TObject* sender, bool& canClose) {
+        FormCloseQuery(sender, canClose);
+    };
 
     FindDialog2 = new ui::TFindDialog(this);
     FindDialog2->SetName(QStringLiteral("FindDialog2"));

@@ -36,7 +36,8 @@ QString DialedNumber(const QString& stored)
 // Ten characters or more (hyphens and blanks count) are dialed long distance.
 QByteArray DialCommand(const QString& number)
 {
-    const QByteArray prefix = number.size() >= 10 ? QByteArrayLiteral("ATDT 1") : QByteArrayLiteral("ATDT ");
+    const QByteArray prefix =
+        number.size() >= 10 ? QByteArrayLiteral("ATDT 1") : QByteArrayLiteral("ATDT ");
     return prefix + number.toLatin1() + QByteArrayLiteral("\r\n");
 }
 
@@ -79,7 +80,8 @@ void TFVestrio::SBDialClick(ui::TObject* sender)
     Q_UNUSED(sender);
     const int id = os::OpenComm(QStringLiteral("COM1"), QueueSize, QueueSize);
     if (id < 0) {
-        ui::ShowPlainMessage(QStringLiteral("Could not open COM1. Error code ") + rtl::IntegerToText(id));
+        ui::ShowPlainMessage(QStringLiteral("Could not open COM1. Error code ")
+                             + rtl::IntegerToText(id));
         return;
     }
     DialingPort port(id, *StatusLine);
@@ -93,7 +95,8 @@ void TFVestrio::SBDialClick(ui::TObject* sender)
     char answer[ReadBufferSize];
     const int read = os::ReadComm(port.Id(), answer, ReadBufferSize);
     if (read < 0) {
-        ui::ShowPlainMessage(QStringLiteral("Error reading from COM1: ") + rtl::IntegerToText(read));
+        ui::ShowPlainMessage(QStringLiteral("Error reading from COM1: ")
+                             + rtl::IntegerToText(read));
         return;
     }
 
@@ -107,7 +110,8 @@ void TFVestrio::SBDialClick(ui::TObject* sender)
     port.ShowStatus(QStringLiteral("Dialing ") + number);
     const int dialed = Write(port.Id(), dial);
     if (dialed < 0) {
-        ui::ShowPlainMessage(QStringLiteral("Error writing to comm file: ") + rtl::IntegerToText(dialed));
+        ui::ShowPlainMessage(QStringLiteral("Error writing to comm file: ")
+                             + rtl::IntegerToText(dialed));
         return;
     }
     ui::ShowMessageDialog(QStringLiteral("Pick up the phone"), ui::MessageKind::Information,

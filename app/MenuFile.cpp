@@ -73,8 +73,9 @@ bool TargetsMayBeReplaced(const QString& churchFile, const QString& dir, const Q
         return true;
     // The church file of those tables is replaced too: the question names it.
     const QString churchFilePart = os::FileIsPresent(churchFile)
-        ? QStringLiteral("the church file %1 and ").arg(churchFile.mid(churchFile.lastIndexOf(u'\\') + 1))
-        : QString();
+                                       ? QStringLiteral("the church file %1 and ")
+                                             .arg(churchFile.mid(churchFile.lastIndexOf(u'\\') + 1))
+                                       : QString();
     using ui::MessageButton;
     const int answer = ui::ShowMessageDialog(
         QStringLiteral("%1 already holds %2the tables %3, perhaps of another church. Replace them?")

@@ -27,9 +27,8 @@ void AddDays(db::TField& date, int days)
 void TFVestrio::Table7CalcFields(db::TDataset& dataSet)
 {
     Q_UNUSED(dataSet);
-    Table7Description.SetStringValue(FoundByNumber(Table6, Table7Account)
-                                         ? Table6Description.StringValue()
-                                         : UnknownAccount);
+    Table7Description.SetStringValue(
+        FoundByNumber(Table6, Table7Account) ? Table6Description.StringValue() : UnknownAccount);
     // On another index than "Member No" the number matches no key: the giver is not found.
     Table7FullName.SetStringValue(
         FoundByNumber(Table2, Table7MemberNo)
@@ -38,7 +37,19 @@ void TFVestrio::Table7CalcFields(db::TDataset& dataSet)
             : GiverNotOnFile);
 }
 
-void TFVestrio::SpinButtonDateDownClick(ui::TObject*) { AddDays(TableDateTempDate, -1); }
-void TFVestrio::SpinButtonDateUpClick(ui::TObject*) { AddDays(TableDateTempDate, 1); }
-void TFVestrio::SpinButtonWeekDownClick(ui::TObject*) { AddDays(TableDateTempDate, -7); }
-void TFVestrio::SpinButtonWeekUpClick(ui::TObject*) { AddDays(TableDateTempDate, 7); }
+void TFVestrio::SpinButtonDateDownClick(ui::TObject*)
+{
+    AddDays(TableDateTempDate, -1);
+}
+void TFVestrio::SpinButtonDateUpClick(ui::TObject*)
+{
+    AddDays(TableDateTempDate, 1);
+}
+void TFVestrio::SpinButtonWeekDownClick(ui::TObject*)
+{
+    AddDays(TableDateTempDate, -7);
+}
+void TFVestrio::SpinButtonWeekUpClick(ui::TObject*)
+{
+    AddDays(TableDateTempDate, 7);
+}

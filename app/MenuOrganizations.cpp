@@ -174,8 +174,8 @@ void TFVestrio::ButtonAddChildClick(ui::TObject* sender)
         return;
     ui::TOutlineNode* node = Outline1->NodeAt(s);
     if (node->NodeLevel() >= MaxLevels) {
-        ui::ShowPlainMessage(QStringLiteral("Positions can be nested at most %1 levels deep.")
-                                 .arg(MaxLevels));
+        ui::ShowPlainMessage(
+            QStringLiteral("Positions can be nested at most %1 levels deep.").arg(MaxLevels));
         return;
     }
     ShowAdding(*this, true);

@@ -79,10 +79,11 @@ void TFVestrio::MPhoneListClick(ui::TObject* sender)
         ++row;
         grid.SetRowCount(row + 1);
         grid.RowStrings(row).RemoveAll();
-        grid.SetCellText(0, row,
-                         rtl::FormatText(QStringLiteral("%-16.16s %-24.24s %-24.24s %-12.12s"),
-                                         {Table1LASTNAME.StringValue(), Table1MAILNAME.StringValue(),
-                                          Table1ADDRESS.StringValue(), Table1PHONEHome.StringValue()}));
+        grid.SetCellText(
+            0, row,
+            rtl::FormatText(QStringLiteral("%-16.16s %-24.24s %-24.24s %-12.12s"),
+                            {Table1LASTNAME.StringValue(), Table1MAILNAME.StringValue(),
+                             Table1ADDRESS.StringValue(), Table1PHONEHome.StringValue()}));
         preview.SetRowGroup(row, PhoneListGroup(Table1GROUP.StringValue()));
         Table1.GoToNext();
     }
@@ -125,7 +126,9 @@ void TFVestrio::MMailingLabelsClick(ui::TObject* sender)
             for (int r = row; r < row + 4; ++r)
                 grid.RowStrings(r).RemoveAll();
         }
-        grid.SetCellText(column, row, Table1MAILNAME.StringValue() + QStringLiteral(" ") + Table1LASTNAME.StringValue());
+        grid.SetCellText(column, row,
+                         Table1MAILNAME.StringValue() + QStringLiteral(" ")
+                             + Table1LASTNAME.StringValue());
         grid.SetCellText(column, row + 1, Table1ADDRESS.StringValue());
         grid.SetCellText(column, row + 2,
                          Table1CITY.StringValue() + QStringLiteral(", ") + Table1STATE.StringValue()

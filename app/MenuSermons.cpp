@@ -11,8 +11,8 @@
 #include "os/DosFiles.h"
 #include "os/DosPath.h"
 #include "rtl/DateTime.h"
-#include "rtl/MemoLines.h"
 #include "rtl/Exceptions.h"
+#include "rtl/MemoLines.h"
 #include "rtl/ShortString.h"
 #include "rtl/TStrings.h"
 #include "ui/MessageDialogs.h"
@@ -131,7 +131,8 @@ bool SaveEditors(TFVestrio& form)
                                             "they are not written over. Nothing was saved."));
         return false;
     }
-    if (const QString other = OtherSermonWithFiles(form, name); !other.isEmpty()
+    if (const QString other = OtherSermonWithFiles(form, name);
+        !other.isEmpty()
         && ui::ShowMessageDialog(QStringLiteral("The sermon \"%1\" has the file name %2 too. "
                                                 "Write this sermon's outline and text into "
                                                 "its files?")
@@ -162,7 +163,9 @@ void TFVestrio::Table5AfterOpen(db::TDataset& dataSet)
     numbers.SetIndexFieldNames(QStringLiteral("Number"));
     numbers.OpenDataset();
     numbers.GoToLast();
-    LastSermonNumber = numbers.IsEmpty() ? 0 : qint32(numbers.FieldByName(QStringLiteral("Number")).IntegerValue());
+    LastSermonNumber = numbers.IsEmpty()
+                           ? 0
+                           : qint32(numbers.FieldByName(QStringLiteral("Number")).IntegerValue());
 }
 
 void TFVestrio::Table5NewRecord(db::TDataset& dataSet)
@@ -170,10 +173,9 @@ void TFVestrio::Table5NewRecord(db::TDataset& dataSet)
     Q_UNUSED(dataSet);
     // The sermon shown is left.
     if (SermonInEditors.Loaded && EditorsChanged(*this)
-        && ui::ShowMessageDialog(QStringLiteral("Save changes to outline/text?"),
-                                 ui::MessageKind::Confirmation,
-                                 ui::MessageButtons(ui::MessageButton::Yes) | ui::MessageButton::No,
-                                 0)
+        && ui::ShowMessageDialog(
+               QStringLiteral("Save changes to outline/text?"), ui::MessageKind::Confirmation,
+               ui::MessageButtons(ui::MessageButton::Yes) | ui::MessageButton::No, 0)
                == ui::mrYes)
         SaveEditors(*this);
     SermonInEditors = {ChurchFileName, {}, QString(), true, false, QString()};
@@ -197,9 +199,9 @@ void TFVestrio::Table5CalcFields(db::TDataset& dataSet)
 
 void TFVestrio::ShowSermonRead(bool force)
 {
-    const bool sameSermon =
-        !force && SermonInEditors.Loaded && SermonInEditors.Church == ChurchFileName
-        && (SermonEditing.Editing() || SermonInEditors.Key == SermonKey(*this));
+    const bool sameSermon = !force && SermonInEditors.Loaded
+                            && SermonInEditors.Church == ChurchFileName
+                            && (SermonEditing.Editing() || SermonInEditors.Key == SermonKey(*this));
     if (sameSermon) {
         NameSermonFiles(*this);
         SermonInEditors.Key = SermonKey(*this);
@@ -207,10 +209,9 @@ void TFVestrio::ShowSermonRead(bool force)
     }
 
     if (SermonInEditors.Loaded && EditorsChanged(*this)
-        && ui::ShowMessageDialog(QStringLiteral("Save changes to outline/text?"),
-                                 ui::MessageKind::Confirmation,
-                                 ui::MessageButtons(ui::MessageButton::Yes) | ui::MessageButton::No,
-                                 0)
+        && ui::ShowMessageDialog(
+               QStringLiteral("Save changes to outline/text?"), ui::MessageKind::Confirmation,
+               ui::MessageButtons(ui::MessageButton::Yes) | ui::MessageButton::No, 0)
                == ui::mrYes)
         SaveEditors(*this);
 
@@ -257,11 +258,10 @@ void TFVestrio::CopySermonFiles(const QString& toDir)
             if (!os::FileIsPresent(from))
                 continue;
             if (os::FileIsPresent(to)
-                && ui::ShowMessageDialog(QStringLiteral("Replace the sermon file %1?").arg(to),
-                                         ui::MessageKind::Confirmation,
-                                         ui::MessageButtons(ui::MessageButton::Yes)
-                                             | ui::MessageButton::No,
-                                         0)
+                && ui::ShowMessageDialog(
+                       QStringLiteral("Replace the sermon file %1?").arg(to),
+                       ui::MessageKind::Confirmation,
+                       ui::MessageButtons(ui::MessageButton::Yes) | ui::MessageButton::No, 0)
                        != ui::mrYes)
                 continue;
             os::WriteWholeFile(to, os::ReadWholeFile(from));
@@ -412,7 +412,8 @@ void TFVestrio::SpinEdit2Change(ui::TObject* sender)
 void TFVestrio::Calendar2Change(ui::TObject* sender)
 {
     Q_UNUSED(sender);
-    const rtl::TDateTime date = rtl::MakeDate(Calendar2->Year(), Calendar2->Month(), Calendar2->Day());
+    const rtl::TDateTime date =
+        rtl::MakeDate(Calendar2->Year(), Calendar2->Month(), Calendar2->Day());
     Table5.SetIndexFieldNames(QStringLiteral("Date"));
     Table5.SeekNearestKey({date});
 }

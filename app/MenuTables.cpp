@@ -92,12 +92,30 @@ void TMenuTables::PostIfEditing(db::TDataset& dataSet)
         dataSet.SaveRecord();
 }
 
-void TMenuTables::Table1BeforeClose(db::TDataset& dataSet) { PostIfEditing(dataSet); }
-void TMenuTables::Table2BeforeClose(db::TDataset& dataSet) { PostIfEditing(dataSet); }
-void TMenuTables::Table3BeforeClose(db::TDataset& dataSet) { PostIfEditing(dataSet); }
-void TMenuTables::TempTable1BeforeClose(db::TDataset& dataSet) { PostIfEditing(dataSet); }
-void TMenuTables::TempTable2BeforeClose(db::TDataset& dataSet) { PostIfEditing(dataSet); }
-void TMenuTables::TempTable3BeforeClose(db::TDataset& dataSet) { PostIfEditing(dataSet); }
+void TMenuTables::Table1BeforeClose(db::TDataset& dataSet)
+{
+    PostIfEditing(dataSet);
+}
+void TMenuTables::Table2BeforeClose(db::TDataset& dataSet)
+{
+    PostIfEditing(dataSet);
+}
+void TMenuTables::Table3BeforeClose(db::TDataset& dataSet)
+{
+    PostIfEditing(dataSet);
+}
+void TMenuTables::TempTable1BeforeClose(db::TDataset& dataSet)
+{
+    PostIfEditing(dataSet);
+}
+void TMenuTables::TempTable2BeforeClose(db::TDataset& dataSet)
+{
+    PostIfEditing(dataSet);
+}
+void TMenuTables::TempTable3BeforeClose(db::TDataset& dataSet)
+{
+    PostIfEditing(dataSet);
+}
 
 void TMenuTables::SaveIfChanged(db::TDataset& dataSet)
 {
@@ -107,7 +125,19 @@ void TMenuTables::SaveIfChanged(db::TDataset& dataSet)
         dataSet.MoveToRow(dataSet.CurrentRow());
 }
 
-void TMenuTables::Table4BeforeClose(db::TDataset& dataSet) { SaveIfChanged(dataSet); }
-void TMenuTables::Table5BeforeClose(db::TDataset& dataSet) { SaveIfChanged(dataSet); }
-void TMenuTables::Table6BeforeClose(db::TDataset& dataSet) { SaveIfChanged(dataSet); }
-void TMenuTables::Table7BeforeClose(db::TDataset& dataSet) { SaveIfChanged(dataSet); }
+void TMenuTables::Table4BeforeClose(db::TDataset& dataSet)
+{
+    SaveIfChanged(dataSet);
+}
+void TMenuTables::Table5BeforeClose(db::TDataset& dataSet)
+{
+    SaveIfChanged(dataSet);
+}
+void TMenuTables::Table6BeforeClose(db::TDataset& dataSet)
+{
+    SaveIfChanged(dataSet);
+}
+void TMenuTables::Table7BeforeClose(db::TDataset& dataSet)
+{
+    SaveIfChanged(dataSet);
+}

@@ -59,14 +59,18 @@ public:
     db::TStringField Table1LASTNAME{Table1, QStringLiteral("LAST NAME"), 16,
                                     db::Required | db::DisplayWidth(11)};
     db::TSmallintField Table1NAMEINDEX{Table1, QStringLiteral("NAME INDEX")};
-    db::TStringField Table1CITY{Table1, QStringLiteral("CITY"), 16, db::Hidden | db::DisplayWidth(16)};
+    db::TStringField Table1CITY{Table1, QStringLiteral("CITY"), 16,
+                                db::Hidden | db::DisplayWidth(16)};
     db::TStringField Table1ADDRESS{Table1, QStringLiteral("ADDRESS"), 32,
                                    db::Hidden | db::DisplayWidth(32)};
-    db::TStringField Table1STATE{Table1, QStringLiteral("STATE"), 2, db::Hidden | db::DisplayWidth(5)};
-    db::TStringField Table1ZIP{Table1, QStringLiteral("ZIP"), 10, db::Hidden | db::DisplayWidth(10)};
+    db::TStringField Table1STATE{Table1, QStringLiteral("STATE"), 2,
+                                 db::Hidden | db::DisplayWidth(5)};
+    db::TStringField Table1ZIP{Table1, QStringLiteral("ZIP"), 10,
+                               db::Hidden | db::DisplayWidth(10)};
     db::TStringField Table1PHONEHome{Table1, QStringLiteral("PHONE (Home)"), 12};
     db::TDateField Table1ANNIVERSARY{Table1, QStringLiteral("ANNIVERSARY"),
-                                     db::DisplayWidth(7) | db::DisplayLabel(QStringLiteral("ANNIV."))};
+                                     db::DisplayWidth(7)
+                                         | db::DisplayLabel(QStringLiteral("ANNIV."))};
     db::TStringField Table1MAILNAME{Table1, QStringLiteral("MAIL NAME"), 32};
     db::TMemoField Table1Notes{Table1, QStringLiteral("Notes"), 240};
 
@@ -74,7 +78,8 @@ public:
     db::TTable Table2;
     db::TStringField Table2LASTNAME{Table2, QStringLiteral("LAST NAME"), 16, db::Hidden};
     db::TSmallintField Table2NAMEINDEX{Table2, QStringLiteral("NAME INDEX")};
-    db::TStringField Table2FIRSTNAME{Table2, QStringLiteral("FIRST NAME"), 16, db::DisplayWidth(13)};
+    db::TStringField Table2FIRSTNAME{Table2, QStringLiteral("FIRST NAME"), 16,
+                                     db::DisplayWidth(13)};
     db::TSmallintField Table2SORTINDEX{Table2, QStringLiteral("SORT INDEX")};
     db::TIntegerField Table2MemberNo{Table2, QStringLiteral("Member No")};
     db::TDateField Table2BIRTHDAY{Table2, QStringLiteral("BIRTHDAY")};
@@ -122,7 +127,8 @@ public:
     // Budget accounts.
     db::TTable Table6;
     db::TIntegerField Table6Account{Table6, QStringLiteral("Account"), db::DisplayWidth(10)};
-    db::TStringField Table6Description{Table6, QStringLiteral("Description"), 32, db::DisplayWidth(29)};
+    db::TStringField Table6Description{Table6, QStringLiteral("Description"), 32,
+                                       db::DisplayWidth(29)};
     db::TCurrencyField Table6BudgetThisYear{Table6, QStringLiteral("Budget - This Year"),
                                             db::DisplayWidth(15)};
     db::TCurrencyField Table6BudgetNextYear{Table6, QStringLiteral("Budget - Next Year"),

@@ -80,7 +80,8 @@ int PositionNumbering::Renumber(const std::vector<Numbers>& numbers)
     const int rows = int(std::min(old.size(), numbers.size()));
     int changed = 0;
     for (int row = 0; row < rows; ++row) {
-        if (numbers[size_t(row)].Node <= old[size_t(row)].Node && !(numbers[size_t(row)] == old[size_t(row)])) {
+        if (numbers[size_t(row)].Node <= old[size_t(row)].Node
+            && !(numbers[size_t(row)] == old[size_t(row)])) {
             m_table.MoveToRow(row);
             Store(numbers[size_t(row)].Node, numbers[size_t(row)].Parent);
             ++changed;

@@ -4,6 +4,7 @@
 // itself may leave another household current (its key can take it out of a page's view), so
 // the saved key is the one the edit last held.
 #include "HouseholdKey.h"
+
 #include "db/TDataLink.h"
 
 #include <optional>

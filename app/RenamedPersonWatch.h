@@ -3,6 +3,7 @@
 // another first name, OnRenamed runs with the household key and both names, so the positions
 // the person holds can follow.
 #include "HouseholdKey.h"
+
 #include "db/TDataLink.h"
 
 #include <functional>

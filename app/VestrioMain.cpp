@@ -27,9 +27,8 @@ int VestrioMain(ui::TApplication& app, const std::function<void()>& startEngine)
         startEngine();
         app.SetAppTitle(QStringLiteral("Vestrio"));
         app.SetHelpFileName(QStringLiteral("C:\\vestrio\\vestrio.hlp"));
-        app.SetHelpViewer([&help](const QString& helpFile, int context) {
-            help.ShowTopic(helpFile, context);
-        });
+        app.SetHelpViewer(
+            [&help](const QString& helpFile, int context) { help.ShowTopic(helpFile, context); });
         CreateVestrioWindows(app);
         app.RunMessageLoop();
     });

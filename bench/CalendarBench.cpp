@@ -7,6 +7,7 @@
 //             same row texts and the same exchange sort, without a window
 // The summary at the end puts the two side by side with their ratio.
 #include "BenchSupport.h"
+
 #include "app/Menu.h"
 #include "os/DosPath.h"
 #include "os/IntlSettings.h"
@@ -73,11 +74,11 @@ void BuildChurch(const ChurchSize& size)
         testsupport::BuildChurchTable(dir, k, QStringLiteral("church%1").arg(k));
 
     static const char* const surnames[] = {
-        "Smith", "Johnson", "Williams", "Brown", "Jones", "Miller", "Davis", "Garcia",
-        "Rodriguez", "Wilson", "Martinez", "Anderson", "Taylor", "Thomas", "Hernandez", "Moore",
-        "Martin", "Jackson", "Thompson", "White", "Lopez", "Lee", "Gonzalez", "Harris", "Clark",
-        "Lewis", "Robinson", "Walker", "Perez", "Hall", "Young", "Allen"};
-    static const char* const firstNames[] = {"Mary", "John", "Anna", "James", "Ruth",
+        "Smith",     "Johnson", "Williams", "Brown",    "Jones",  "Miller", "Davis",     "Garcia",
+        "Rodriguez", "Wilson",  "Martinez", "Anderson", "Taylor", "Thomas", "Hernandez", "Moore",
+        "Martin",    "Jackson", "Thompson", "White",    "Lopez",  "Lee",    "Gonzalez",  "Harris",
+        "Clark",     "Lewis",   "Robinson", "Walker",   "Perez",  "Hall",   "Young",     "Allen"};
+    static const char* const firstNames[] = {"Mary", "John",  "Anna",  "James", "Ruth",
                                              "Paul", "Grace", "Peter", "Sarah"};
     QRandomGenerator random(1997);
     RawSqlite households(HostTable(size.households, 1));
@@ -87,17 +88,19 @@ void BuildChurch(const ChurchSize& size)
     households.Exec("BEGIN");
     people.Exec("BEGIN");
     {
-        RawStatement addHousehold(households,
+        RawStatement addHousehold(
+            households,
             "INSERT INTO records (\"GROUP\", \"LAST NAME\", \"NAME INDEX\", ANNIVERSARY, "
             "\"MAIL NAME\") VALUES (?1, ?2, ?3, ?4, ?5)");
-        RawStatement addPerson(people,
+        RawStatement addPerson(
+            people,
             "INSERT INTO records (\"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", \"Member No\", "
             "BIRTHDAY) VALUES (?1, ?2, ?3, ?4, ?5)");
         std::map<QString, int> numbers;
         int memberNo = 0;
         for (int i = 0; i < size.households; ++i) {
-            const QString surname = QString::fromLatin1(surnames[random.bounded(32)]) +
-                                    (i % 7 ? QString() : QString::number(i % 97));
+            const QString surname = QString::fromLatin1(surnames[random.bounded(32)])
+                                    + (i % 7 ? QString() : QString::number(i % 97));
             const int nameIndex = ++numbers[surname];
             addHousehold.BindText(1, i % 3 ? "Member" : "Prospect");
             addHousehold.BindText(2, surname);
@@ -207,13 +210,13 @@ public:
     explicit DirectWalk(int households)
         : m_households(HostTable(households, 1)),
           m_people(HostTable(households, 2)),
-          m_householdRows(m_households,
+          m_householdRows(
+              m_households,
               "SELECT \"LAST NAME\", \"NAME INDEX\", \"MAIL NAME\", ANNIVERSARY FROM records "
               "ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq"),
-          m_personRows(m_people,
-              "SELECT \"FIRST NAME\", \"LAST NAME\", BIRTHDAY FROM records "
-              "WHERE \"LAST NAME\" = ?1 AND \"NAME INDEX\" = ?2 "
-              "ORDER BY \"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", _seq"),
+          m_personRows(m_people, "SELECT \"FIRST NAME\", \"LAST NAME\", BIRTHDAY FROM records "
+                                 "WHERE \"LAST NAME\" = ?1 AND \"NAME INDEX\" = ?2 "
+                                 "ORDER BY \"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", _seq"),
           m_formats(os::CurrentIntlFormats())
     {
         m_households.UseEngineSettings();
@@ -247,8 +250,9 @@ public:
 private:
     static QString Text(sqlite3_stmt* statement, int column)
     {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                                 sqlite3_column_bytes(statement, column));
+        return QString::fromUtf8(
+            reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+            sqlite3_column_bytes(statement, column));
     }
 
     void AddIfInPeriod(std::vector<Entry>& entries, PeriodArg period, double weekStart,
@@ -261,7 +265,8 @@ private:
         if (std::sscanf(iso, "%d-%d-%d", &year, &month, &day) != 3)
             return;
         if (const int place = PlaceOf(period, month, day, weekStart))
-            entries.push_back({name, rtl::DateToText(rtl::MakeDate(year, month, day), m_formats), place});
+            entries.push_back(
+                {name, rtl::DateToText(rtl::MakeDate(year, month, day), m_formats), place});
     }
 
     RawSqlite m_households;
@@ -292,7 +297,6 @@ void Sizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_BuildBirthdayList)->Apply(Sizes)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_DirectWalk)->Apply(Sizes)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -314,8 +318,10 @@ int main(int argc, char** argv)
     std::printf("\n%-28s %12s %12s %8s %9s\n", "church, period", "list (ms)", "direct (ms)",
                 "ratio", "entries");
     for (const int households : {2000, 10000}) {
-        for (const auto& [period, label] : {std::pair{ByMonth, "by month"}, std::pair{ByWeek, "by week"}}) {
-            const std::string args = "/" + std::to_string(households) + "/" + std::to_string(int(period));
+        for (const auto& [period, label] :
+             {std::pair{ByMonth, "by month"}, std::pair{ByWeek, "by week"}}) {
+            const std::string args =
+                "/" + std::to_string(households) + "/" + std::to_string(int(period));
             const auto* list = reporter.Find("BM_BuildBirthdayList" + args);
             const auto* direct = reporter.Find("BM_DirectWalk" + args);
             if (!list || !direct)
@@ -324,11 +330,11 @@ int main(int argc, char** argv)
                                      .arg(households)
                                      .arg(households * 3)
                                      .arg(QString::fromLatin1(label));
-            std::printf("%-28s %12.1f %12.1f %8.2f %9.0f%s\n", name.toLocal8Bit().constData(),
-                        list->milliseconds, direct->milliseconds,
-                        list->milliseconds / direct->milliseconds,
-                        list->Counter("entries"),
-                        list->Counter("entries") == direct->Counter("entries") ? "" : "  (counts differ!)");
+            std::printf(
+                "%-28s %12.1f %12.1f %8.2f %9.0f%s\n", name.toLocal8Bit().constData(),
+                list->milliseconds, direct->milliseconds, list->milliseconds / direct->milliseconds,
+                list->Counter("entries"),
+                list->Counter("entries") == direct->Counter("entries") ? "" : "  (counts differ!)");
         }
     }
     benchmark::Shutdown();

@@ -127,11 +127,12 @@ struct Church {
     void Fill()
     {
         static const char* const surnames[] = {
-            "Smith", "Johnson", "Williams", "Brown", "Jones", "Miller", "Davis", "Garcia",
-            "Rodriguez", "Wilson", "Martinez", "Anderson", "Taylor", "Thomas", "Hernandez",
-            "Moore", "Martin", "Jackson", "Thompson", "White", "Lopez", "Lee", "Gonzalez",
-            "Harris", "Clark", "Lewis", "Robinson", "Walker", "Perez", "Hall", "Young", "Allen"};
-        static const char* const firstNames[] = {"Mary", "John", "Anna", "James", "Ruth",
+            "Smith",     "Johnson",   "Williams", "Brown",    "Jones",    "Miller",   "Davis",
+            "Garcia",    "Rodriguez", "Wilson",   "Martinez", "Anderson", "Taylor",   "Thomas",
+            "Hernandez", "Moore",     "Martin",   "Jackson",  "Thompson", "White",    "Lopez",
+            "Lee",       "Gonzalez",  "Harris",   "Clark",    "Lewis",    "Robinson", "Walker",
+            "Perez",     "Hall",      "Young",    "Allen"};
+        static const char* const firstNames[] = {"Mary", "John",  "Anna",  "James", "Ruth",
                                                  "Paul", "Grace", "Peter", "Sarah"};
         QRandomGenerator random(1997);
         RawSqlite h(households);
@@ -140,11 +141,13 @@ struct Church {
         p.UseEngineSettings();
         h.Exec("BEGIN");
         p.Exec("BEGIN");
-        RawStatement addHousehold(h,
+        RawStatement addHousehold(
+            h,
             "INSERT INTO records (\"GROUP\", \"LAST NAME\", \"NAME INDEX\", CITY, ADDRESS, STATE, "
             "ZIP, \"PHONE (Home)\", ANNIVERSARY, \"MAIL NAME\", Notes) "
             "VALUES (?1, ?2, ?3, 'Springfield', ?4, 'IL', '62701', '555-0100', ?5, ?6, ?7)");
-        RawStatement addPerson(p,
+        RawStatement addPerson(
+            p,
             "INSERT INTO records (\"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", \"SORT INDEX\", "
             "\"Member No\", BIRTHDAY, \"WORK PHONE\", \"GROUP\", \"DATE JOINED\", \"HOW JOINED\", "
             "CLASS, \"LAST CONTACT\", POSITIONS, NOTES) VALUES (?1, ?2, ?3, ?4, ?5, ?6, "
@@ -159,7 +162,8 @@ struct Church {
             addHousehold.BindText(2, surname);
             sqlite3_bind_int(addHousehold.Handle(), 3, nameIndex);
             addHousehold.BindText(4, QString("%1 Main Street").arg(i));
-            addHousehold.BindText(5, QString("19%1-06-%2").arg(50 + i % 50).arg(1 + i % 28, 2, 10, QChar('0')));
+            addHousehold.BindText(
+                5, QString("19%1-06-%2").arg(50 + i % 50).arg(1 + i % 28, 2, 10, QChar('0')));
             addHousehold.BindText(6, "Mr. and Mrs.");
             addHousehold.BindText(7, "Visited at Easter; prefers the early service.");
             addHousehold.Step();
@@ -170,7 +174,8 @@ struct Church {
                 addPerson.BindText(3, QString::fromLatin1(firstNames[(i + k * 4) % 9]));
                 sqlite3_bind_int(addPerson.Handle(), 4, k + 1);
                 sqlite3_bind_int(addPerson.Handle(), 5, ++memberNo);
-                addPerson.BindText(6, QString("19%1-0%2-1%3").arg(40 + (i + k) % 60).arg(1 + k).arg(k));
+                addPerson.BindText(
+                    6, QString("19%1-0%2-1%3").arg(40 + (i + k) % 60).arg(1 + k).arg(k));
                 addPerson.BindText(7, "1990-05-01");
                 addPerson.BindText(8, "1996-12-24");
                 addPerson.BindText(9, "Sings in the choir.");
@@ -261,8 +266,9 @@ void ReadColumns(sqlite3_stmt* statement, Tally& t)
             t.Text(QString());
             break;
         default:
-            t.Text(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
-                                     sqlite3_column_bytes(statement, c)));
+            t.Text(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
+                                  sqlite3_column_bytes(statement, c)));
         }
     }
 }
@@ -288,10 +294,9 @@ void BM_Direct(benchmark::State& state)
     h.UseEngineSettings();
     p.UseEngineSettings();
     RawStatement households(h,
-        "SELECT * FROM records ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq");
-    RawStatement people(p,
-        "SELECT * FROM records WHERE \"LAST NAME\" = ?1 AND \"NAME INDEX\" = ?2 "
-        "ORDER BY \"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", _seq");
+                            "SELECT * FROM records ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq");
+    RawStatement people(p, "SELECT * FROM records WHERE \"LAST NAME\" = ?1 AND \"NAME INDEX\" = ?2 "
+                           "ORDER BY \"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", _seq");
     Tally t;
     for (auto _ : state) {
         t = Tally();
@@ -313,12 +318,13 @@ void BM_Join(benchmark::State& state)
     Church& church = TheChurch();
     RawSqlite h(church.households);
     h.UseEngineSettings();
-    const QByteArray attach = "ATTACH DATABASE '" + QFile::encodeName(church.people) + "' AS people";
+    const QByteArray attach =
+        "ATTACH DATABASE '" + QFile::encodeName(church.people) + "' AS people";
     h.Exec(attach.constData());
-    RawStatement join(h,
-        "SELECT h.*, p.* FROM main.records h LEFT JOIN people.records p "
-        "ON p.\"LAST NAME\" = h.\"LAST NAME\" AND p.\"NAME INDEX\" = h.\"NAME INDEX\" "
-        "ORDER BY h.\"LAST NAME\", h.\"NAME INDEX\", h._seq, p.\"FIRST NAME\", p._seq");
+    RawStatement join(
+        h, "SELECT h.*, p.* FROM main.records h LEFT JOIN people.records p "
+           "ON p.\"LAST NAME\" = h.\"LAST NAME\" AND p.\"NAME INDEX\" = h.\"NAME INDEX\" "
+           "ORDER BY h.\"LAST NAME\", h.\"NAME INDEX\", h._seq, p.\"FIRST NAME\", p._seq");
     Tally t;
     for (auto _ : state) {
         t = Tally();
@@ -335,9 +341,11 @@ void BM_Seek(benchmark::State& state)
     Households h;
     h.Table.OpenDataset();
     QRandomGenerator random(7);
-    const QStringList letters = {"A", "B", "C", "D", "G", "H", "J", "L", "M", "P", "R", "S", "T", "W", "Y"};
+    const QStringList letters = {"A", "B", "C", "D", "G", "H", "J", "L",
+                                 "M", "P", "R", "S", "T", "W", "Y"};
     for (auto _ : state) {
-        h.Table.SeekNearestKey({letters[random.bounded(qsizetype(letters.size()))] + "a", random.bounded(1, 40)});
+        h.Table.SeekNearestKey(
+            {letters[random.bounded(qsizetype(letters.size()))] + "a", random.bounded(1, 40)});
         benchmark::DoNotOptimize(h.Table.CurrentRow());
     }
 }
@@ -387,7 +395,8 @@ public:
     {
         for (const Run& run : runs) {
             if (run.iterations > 0)
-                seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
+                seconds[run.run_name.function_name] =
+                    run.real_accumulated_time / double(run.iterations);
         }
         ConsoleReporter::ReportRuns(runs);
     }

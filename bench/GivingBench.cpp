@@ -6,6 +6,7 @@
 //   direct    the same gifts and the same two look-ups a gift, by reused SQLite statements
 // The summary at the end puts the two side by side with their ratio.
 #include "BenchSupport.h"
+
 #include "app/Menu.h"
 #include "os/DosPath.h"
 #include "rtl/DateTime.h"
@@ -28,7 +29,10 @@ const QDate Sunday(1997, 1, 26);
 constexpr int GiftsOnSunday = 500;
 const int Sizes[] = {40, 10000, 100000};
 
-QString ChurchDir(int households) { return QStringLiteral("C:\\CHURCH%1").arg(households); }
+QString ChurchDir(int households)
+{
+    return QStringLiteral("C:\\CHURCH%1").arg(households);
+}
 
 QString HostTable(int households, int k)
 {
@@ -44,8 +48,9 @@ public:
         sqlite3_open_v2(QFile::encodeName(path).constData(), &m_handle, SQLITE_OPEN_READWRITE,
                         nullptr);
         // As the table engine keeps its files.
-        sqlite3_exec(m_handle, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=DELETE; "
-                               "PRAGMA synchronous=FULL; PRAGMA cache_size=-8192",
+        sqlite3_exec(m_handle,
+                     "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=DELETE; "
+                     "PRAGMA synchronous=FULL; PRAGMA cache_size=-8192",
                      nullptr, nullptr, nullptr);
     }
     ~Connection() { sqlite3_close(m_handle); }
@@ -100,8 +105,8 @@ void BuildChurch(int households)
     for (const int k : {2, 6, 7})
         testsupport::BuildChurchTable(dir, k, QStringLiteral("church%1").arg(k));
     static const char* const firstNames[] = {"Mary", "John", "Anna", "James"};
-    static const char* const accounts[] = {"General Fund", "Building Fund", "Missions",
-                                           "Benevolence", "Youth Ministry", "Music"};
+    static const char* const accounts[] = {"General Fund", "Building Fund",  "Missions",
+                                           "Benevolence",  "Youth Ministry", "Music"};
 
     Connection people(HostTable(households, 2));
     Connection budget(HostTable(households, 6));
@@ -192,7 +197,8 @@ void BM_PageShowsTheSundaysGifts(benchmark::State& state)
 class DirectLookUps {
 public:
     explicit DirectLookUps(int households)
-        : m_people(HostTable(households, 2)), m_budget(HostTable(households, 6)),
+        : m_people(HostTable(households, 2)),
+          m_budget(HostTable(households, 6)),
           m_gifts(HostTable(households, 7)),
           m_giftsOfDate(m_gifts, "SELECT \"Member No\", Account, Amount, Remarks FROM records "
                                  "WHERE Date = ?1 ORDER BY Date, _seq"),
@@ -252,7 +258,10 @@ void ChurchSizes(benchmark::internal::Benchmark* b)
         b->Arg(households);
 }
 
-BENCHMARK(BM_PageShowsTheSundaysGifts)->Apply(ChurchSizes)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PageShowsTheSundaysGifts)
+    ->Apply(ChurchSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 BENCHMARK(BM_DirectLookUps)->Apply(ChurchSizes)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
@@ -285,8 +294,8 @@ int main(int argc, char** argv)
         if (!page || !direct)
             continue;
         std::printf("%-22d %12.2f %12.2f %8.2f %7.0f%s\n", households, page->milliseconds,
-                    direct->milliseconds,
-                    page->milliseconds / direct->milliseconds, page->Counter("gifts"),
+                    direct->milliseconds, page->milliseconds / direct->milliseconds,
+                    page->Counter("gifts"),
                     page->Counter("gifts") == direct->Counter("gifts") ? "" : "  (counts differ!)");
     }
     benchmark::Shutdown();

@@ -120,10 +120,9 @@ QString BuildChurch(int households)
     const QString dir = QStringLiteral("C:\\CHURCH") + tag;
     QDir().mkpath(os::HostPathOf(dir));
     testsupport::BuildChurchTables(dir, QStringLiteral("ch"));
-    static const char* const surnames[] = {"Smith", "Johnson", "Williams", "Brown", "Jones",
-                                           "Miller", "Davis", "Garcia", "Wilson", "Taylor",
-                                           "Thomas", "Moore", "Martin", "Jackson", "White",
-                                           "Harris"};
+    static const char* const surnames[] = {
+        "Smith",  "Johnson", "Williams", "Brown", "Jones",  "Miller",  "Davis", "Garcia",
+        "Wilson", "Taylor",  "Thomas",   "Moore", "Martin", "Jackson", "White", "Harris"};
     static const char* const groups[] = {"Member", "Member", "Prospect", "Other"};
     static const char* const firstNames[] = {"Mary", "John", "Anna", "James", "Ruth", "Paul"};
     RowWriter h(dir, QStringLiteral("ch1"));
@@ -133,22 +132,35 @@ QString BuildChurch(int households)
     int memberNo = 0;
     for (int i = 0; i < households; ++i) {
         const QString last = QString::fromLatin1(surnames[i % 16]) + QString::number(i / 16);
-        h.Add({{"LAST NAME", last}, {"NAME INDEX", 1}, {"GROUP", groups[i % 4]},
-               {"ADDRESS", QString::number(i) + " Main Street"}, {"CITY", "Springfield"},
-               {"STATE", "IL"}, {"PHONE (Home)", "555-0100"}});
+        h.Add({{"LAST NAME", last},
+               {"NAME INDEX", 1},
+               {"GROUP", groups[i % 4]},
+               {"ADDRESS", QString::number(i) + " Main Street"},
+               {"CITY", "Springfield"},
+               {"STATE", "IL"},
+               {"PHONE (Home)", "555-0100"}});
         for (int k = 0; k <= i % 4; ++k)
-            p.Add({{"LAST NAME", last}, {"NAME INDEX", 1}, {"FIRST NAME", firstNames[k]},
-                   {"Member No", ++memberNo}, {"DATE JOINED", QDate(1990, 5, 1)}});
+            p.Add({{"LAST NAME", last},
+                   {"NAME INDEX", 1},
+                   {"FIRST NAME", firstNames[k]},
+                   {"Member No", ++memberNo},
+                   {"DATE JOINED", QDate(1990, 5, 1)}});
         if (i % 10 == 0)
-            positions.Add({{"Organization", "Council"}, {"Node", i / 10 + 1}, {"Parent", 0},
-                           {"Last Name", last}, {"Name Index", 1}, {"First Name", "Mary"},
+            positions.Add({{"Organization", "Council"},
+                           {"Node", i / 10 + 1},
+                           {"Parent", 0},
+                           {"Last Name", last},
+                           {"Name Index", 1},
+                           {"First Name", "Mary"},
                            {"Title", "Member"}});
-        gifts.Add({{"Date", ThisSunday.addDays(-7 * (i % 10))}, {"Member No", memberNo},
-                   {"Account", 100}, {"Amount", "10"}});
+        gifts.Add({{"Date", ThisSunday.addDays(-7 * (i % 10))},
+                   {"Member No", memberNo},
+                   {"Account", 100},
+                   {"Amount", "10"}});
     }
     const QString file = dir + QStringLiteral("\\CHURCH.VTR");
-    testsupport::WriteChurchFile(file, testsupport::ChurchLines(QStringLiteral("ch"),
-                                                                QStringLiteral("Bench Church")));
+    testsupport::WriteChurchFile(
+        file, testsupport::ChurchLines(QStringLiteral("ch"), QStringLiteral("Bench Church")));
     return file;
 }
 
@@ -247,7 +259,8 @@ void PrintSummary()
         const int r2 = ReadAfresh(from, to, SizeFor(2000));
         const int r10 = ReadAfresh(from, to, SizeFor(10000));
         std::printf("%-14s %-12s %11.3f %11.3f %7.2fx %8.2fx\n", PageName(to).c_str(),
-                    PageName(from).c_str(), small, large->second, large->second / small, r2 > 0 ? double(r10) / r2 : 1.0);
+                    PageName(from).c_str(), small, large->second, large->second / small,
+                    r2 > 0 ? double(r10) / r2 : 1.0);
     }
 }
 
@@ -255,9 +268,9 @@ const struct {
     Page from;
     Page to;
 } Changes[] = {
-    {Budget, Calendar},       {Calendar, AddressBook}, {AddressBook, Prospects},
-    {Prospects, Members},     {AddressBook, Members},  {Members, Organizations},
-    {Budget, Giving},         {Giving, Organizations}, {Giving, Budget},
+    {Budget, Calendar},    {Calendar, AddressBook}, {AddressBook, Prospects},
+    {Prospects, Members},  {AddressBook, Members},  {Members, Organizations},
+    {Budget, Giving},      {Giving, Organizations}, {Giving, Budget},
     {AddressBook, Events},
 };
 
@@ -269,11 +282,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::TApplication app(argc, argv);
     for (const auto& change : Changes) {
-        const std::string name = std::string("PageChange/") + PageName(change.to) + "/from" +
-                                 PageName(change.from);
-        benchmark::RegisterBenchmark(name.c_str(), [change](benchmark::State& state) {
-            BM_PageChange(state, change.from, change.to);
-        })
+        const std::string name =
+            std::string("PageChange/") + PageName(change.to) + "/from" + PageName(change.from);
+        benchmark::RegisterBenchmark(
+            name.c_str(),
+            [change](benchmark::State& state) { BM_PageChange(state, change.from, change.to); })
             ->Arg(2000)
             ->Arg(10000)
             ->UseManualTime()

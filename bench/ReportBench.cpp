@@ -5,6 +5,7 @@
 //               same lines, without a window
 // The summary at the end puts the two side by side with their ratio.
 #include "BenchSupport.h"
+
 #include "app/Menu.h"
 #include "os/DosPath.h"
 #include "preview/Filters.h"
@@ -46,8 +47,10 @@ struct Connection {
     sqlite3* handle = nullptr;
     explicit Connection(const QString& path)
     {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(handle, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA cache_size=-8192", nullptr, nullptr, nullptr);
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE,
+                        nullptr);
+        sqlite3_exec(handle, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA cache_size=-8192", nullptr,
+                     nullptr, nullptr);
     }
     ~Connection() { sqlite3_close(handle); }
     Connection(const Connection&) = delete;
@@ -72,15 +75,16 @@ void BuildChurch(int households)
     const QString dir = ChurchDir(households);
     QDir().mkpath(os::HostPathOf(dir));
     testsupport::BuildChurchTable(dir, 1, QStringLiteral("church1"));
-    static const char* const surnames[] = {"Smith", "Johnson", "Williams", "Brown", "Jones", "Miller",
-                                           "Davis", "Garcia", "Wilson", "Taylor", "Moore", "Clark"};
+    static const char* const surnames[] = {"Smith",  "Johnson", "Williams", "Brown",
+                                           "Jones",  "Miller",  "Davis",    "Garcia",
+                                           "Wilson", "Taylor",  "Moore",    "Clark"};
     static const char* const groups[] = {"Member", "Prospect", "Other"};
     Connection db(HouseholdsFile(households));
     sqlite3_exec(db.handle, "BEGIN", nullptr, nullptr, nullptr);
     {
-        Statement add(db.handle,
-                      "INSERT INTO records (\"GROUP\", \"LAST NAME\", \"NAME INDEX\", \"MAIL NAME\", ADDRESS, "
-                      "\"PHONE (Home)\") VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+        Statement add(db.handle, "INSERT INTO records (\"GROUP\", \"LAST NAME\", \"NAME INDEX\", "
+                                 "\"MAIL NAME\", ADDRESS, "
+                                 "\"PHONE (Home)\") VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
         for (int i = 0; i < households; ++i) {
             BindText(add.handle, 1, groups[i % 3]);
             BindText(add.handle, 2, surnames[i % 12]);
@@ -125,12 +129,14 @@ void BM_DirectPhoneList(benchmark::State& state)
 {
     const int households = int(state.range(0));
     Connection db(HouseholdsFile(households));
-    Statement rows(db.handle,
-                   "SELECT \"LAST NAME\", \"MAIL NAME\", ADDRESS, \"PHONE (Home)\", \"GROUP\" FROM records "
-                   "ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq");
+    Statement rows(
+        db.handle,
+        "SELECT \"LAST NAME\", \"MAIL NAME\", ADDRESS, \"PHONE (Home)\", \"GROUP\" FROM records "
+        "ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq");
     const auto text = [&](int column) {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows.handle, column)),
-                                 sqlite3_column_bytes(rows.handle, column));
+        return QString::fromUtf8(
+            reinterpret_cast<const char*>(sqlite3_column_text(rows.handle, column)),
+            sqlite3_column_bytes(rows.handle, column));
     };
     std::vector<QString> lines;
     std::vector<qint16> groups;
@@ -141,7 +147,9 @@ void BM_DirectPhoneList(benchmark::State& state)
             lines.push_back(rtl::FormatText(QStringLiteral("%-16.16s %-24.24s %-24.24s %-12.12s"),
                                             {text(0), text(1), text(2), text(3)}));
             const QString group = text(4);
-            groups.push_back(group == QLatin1String("Prospect") ? 1 : group == QLatin1String("Other") ? 2 : 0);
+            groups.push_back(group == QLatin1String("Prospect") ? 1
+                             : group == QLatin1String("Other")  ? 2
+                                                                : 0);
         }
         sqlite3_reset(rows.handle);
         benchmark::DoNotOptimize(lines.data());

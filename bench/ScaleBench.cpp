@@ -79,8 +79,9 @@ Connection OpenAsTheEngine(const QString& hostPath)
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2(QFile::encodeName(hostPath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=DELETE; "
-                     "PRAGMA synchronous=FULL; PRAGMA cache_size=-8192",
+    sqlite3_exec(db,
+                 "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=DELETE; "
+                 "PRAGMA synchronous=FULL; PRAGMA cache_size=-8192",
                  nullptr, nullptr, nullptr);
     return Connection(db);
 }
@@ -185,11 +186,12 @@ qint64 DirectWalk(int households)
 {
     const Connection h = OpenAsTheEngine(HostFile(households, QStringLiteral("direct1.DB")));
     const Connection p = OpenAsTheEngine(HostFile(households, QStringLiteral("direct2.DB")));
-    const Statement rows = Prepare(h.get(),
-        "SELECT \"GROUP\", \"LAST NAME\", \"NAME INDEX\", CITY, ADDRESS, STATE, ZIP, "
-        "\"PHONE (Home)\", ANNIVERSARY, \"MAIL NAME\", Notes FROM records "
-        "ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq");
-    const Statement family = Prepare(p.get(),
+    const Statement rows = Prepare(
+        h.get(), "SELECT \"GROUP\", \"LAST NAME\", \"NAME INDEX\", CITY, ADDRESS, STATE, ZIP, "
+                 "\"PHONE (Home)\", ANNIVERSARY, \"MAIL NAME\", Notes FROM records "
+                 "ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq");
+    const Statement family = Prepare(
+        p.get(),
         "SELECT \"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", \"SORT INDEX\", \"Member No\", "
         "BIRTHDAY, \"GROUP\", \"DATE JOINED\", \"HOW JOINED\" FROM records "
         "WHERE \"LAST NAME\" IS ?1 AND \"NAME INDEX\" IS ?2 "
@@ -213,13 +215,13 @@ int DirectBirthdays(int households, int month)
 {
     const Connection h = OpenAsTheEngine(HostFile(households, QStringLiteral("direct1.DB")));
     const Connection p = OpenAsTheEngine(HostFile(households, QStringLiteral("direct2.DB")));
-    const Statement rows = Prepare(h.get(),
-        "SELECT \"LAST NAME\", \"NAME INDEX\", \"MAIL NAME\", ANNIVERSARY FROM records "
-        "ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq");
-    const Statement family = Prepare(p.get(),
-        "SELECT \"FIRST NAME\", \"LAST NAME\", BIRTHDAY FROM records "
-        "WHERE \"LAST NAME\" IS ?1 AND \"NAME INDEX\" IS ?2 "
-        "ORDER BY \"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", _seq");
+    const Statement rows = Prepare(
+        h.get(), "SELECT \"LAST NAME\", \"NAME INDEX\", \"MAIL NAME\", ANNIVERSARY FROM records "
+                 "ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq");
+    const Statement family =
+        Prepare(p.get(), "SELECT \"FIRST NAME\", \"LAST NAME\", BIRTHDAY FROM records "
+                         "WHERE \"LAST NAME\" IS ?1 AND \"NAME INDEX\" IS ?2 "
+                         "ORDER BY \"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", _seq");
     struct Entry {
         QString name;
         QString date;
@@ -231,7 +233,8 @@ int DirectBirthdays(int households, int month)
             return;
         const QDate date = QDate::fromString(Text(s, dateColumn), Qt::ISODate);
         if (date.month() == month)
-            entries.push_back({std::move(name), date.toString(QStringLiteral("M/d/yy")), date.day()});
+            entries.push_back(
+                {std::move(name), date.toString(QStringLiteral("M/d/yy")), date.day()});
     };
     while (sqlite3_step(rows.get()) == SQLITE_ROW) {
         consider(rows.get(), 3, Text(rows.get(), 2) + u' ' + Text(rows.get(), 0));
@@ -275,7 +278,8 @@ public:
     void UseChurch(int households)
     {
         os::TIniFile(QStringLiteral("WIN.INI"))
-            .WriteString(QStringLiteral("Vestrio"), QStringLiteral("LastFile"), m_files[households]);
+            .WriteString(QStringLiteral("Vestrio"), QStringLiteral("LastFile"),
+                         m_files[households]);
     }
 
     // The window open on that church, made at its first use.
@@ -294,7 +298,11 @@ public:
         return *m_window;
     }
 
-    void CloseWindow() { m_window.reset(); m_open = 0; }
+    void CloseWindow()
+    {
+        m_window.reset();
+        m_open = 0;
+    }
 
 private:
     QTemporaryDir m_home;
@@ -435,7 +443,8 @@ void BM_BareUpdate(benchmark::State& state)
     Measure(state, "bare update", [&] {
         QElapsedTimer timer;
         timer.start();
-        sqlite3_bind_text(update.get(), 1, ++turn % 2 ? "Shelbyville" : "Springfield", -1, SQLITE_STATIC);
+        sqlite3_bind_text(update.get(), 1, ++turn % 2 ? "Shelbyville" : "Springfield", -1,
+                          SQLITE_STATIC);
         sqlite3_bind_int64(update.get(), 2, n / 2);
         sqlite3_step(update.get());
         sqlite3_reset(update.get());
@@ -515,8 +524,7 @@ void BM_DirectWalk(benchmark::State& state)
 // A walk of the whole church takes seconds at 100,000 households; a save, milliseconds.
 enum class Cost { Walk, Step };
 
-void Register(const char* name, void (*function)(benchmark::State&), Cost cost,
-              bool perSize = true)
+void Register(const char* name, void (*function)(benchmark::State&), Cost cost, bool perSize = true)
 {
     for (const int n : Sizes) {
         if (!perSize && n != Sizes[0])
@@ -561,7 +569,8 @@ void PrintSummary()
     row("  edit a household", "edit", [](int n) { return Figure("bare update", n); });
     row("  bare SQLite update", "bare update", nullptr);
     row("Calendar -> Address Book", "page", [](int) { return Figure("page", Sizes[0]); });
-    row("birthday list of a month", "birthdays", [](int n) { return Figure("direct birthdays", n); });
+    row("birthday list of a month", "birthdays",
+        [](int n) { return Figure("direct birthdays", n); });
     row("  direct SQLite", "direct birthdays", nullptr);
     row("walk households + people", "walk", [](int n) { return Figure("direct walk", n); });
     row("  direct SQLite", "direct walk", nullptr);

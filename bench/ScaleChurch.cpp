@@ -48,7 +48,8 @@ void BindText(sqlite3_stmt* statement, int index, const QString& text)
 
 void BindDate(sqlite3_stmt* statement, int index, QRandomGenerator& random, int fromYear, int years)
 {
-    BindText(statement, index, QDate(fromYear, 1, 1).addDays(random.bounded(years * 365)).toString(Qt::ISODate));
+    BindText(statement, index,
+             QDate(fromYear, 1, 1).addDays(random.bounded(years * 365)).toString(Qt::ISODate));
 }
 
 void Run(sqlite3_stmt* statement)
@@ -61,13 +62,13 @@ void Run(sqlite3_stmt* statement)
 
 QString ScaleSurname(int index)
 {
-    static const char* const first[] = {"Ad", "Bar", "Cal", "Dun", "Ell", "Fair", "Gar", "Hol",
-                                        "Ken", "Lan", "Mor", "Nor", "Pen", "Rad", "Stan", "Wes"};
-    static const char* const last[] = {"ams", "ton", "ley", "wood", "field", "by", "son", "more",
-                                       "well", "ford", "land", "worth", "ridge", "dale", "man",
-                                       "ing", "er", "ick", "den", "hurst", "low", "stead", "ham",
-                                       "shaw", "croft", "brook", "way", "gate", "lock", "wick",
-                                       "mont", "vale"};
+    static const char* const first[] = {"Ad",  "Bar", "Cal", "Dun", "Ell", "Fair", "Gar",  "Hol",
+                                        "Ken", "Lan", "Mor", "Nor", "Pen", "Rad",  "Stan", "Wes"};
+    static const char* const last[] = {"ams",   "ton",  "ley",  "wood",  "field", "by",    "son",
+                                       "more",  "well", "ford", "land",  "worth", "ridge", "dale",
+                                       "man",   "ing",  "er",   "ick",   "den",   "hurst", "low",
+                                       "stead", "ham",  "shaw", "croft", "brook", "way",   "gate",
+                                       "lock",  "wick", "mont", "vale"};
     return QString::fromLatin1(first[index % 16]) + QString::fromLatin1(last[(index / 16) % 32]);
 }
 
@@ -80,16 +81,18 @@ QString BuildScaleChurch(const QString& dosDir, int households)
     sqlite3_exec(house.get(), "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_exec(people.get(), "BEGIN", nullptr, nullptr, nullptr);
     {
-        const Statement addHousehold = Prepare(house.get(),
+        const Statement addHousehold = Prepare(
+            house.get(),
             "INSERT INTO records (\"GROUP\", \"LAST NAME\", \"NAME INDEX\", CITY, ADDRESS, STATE, "
             "ZIP, \"PHONE (Home)\", ANNIVERSARY, \"MAIL NAME\") "
             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
-        const Statement addPerson = Prepare(people.get(),
+        const Statement addPerson = Prepare(
+            people.get(),
             "INSERT INTO records (\"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", \"SORT INDEX\", "
             "\"Member No\", BIRTHDAY, \"GROUP\", \"DATE JOINED\", \"HOW JOINED\") "
             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
         static const char* const groups[] = {"Member", "Member", "Prospect", "Other"};
-        static const char* const firstNames[] = {"Mary", "John", "Anna", "James", "Ruth",
+        static const char* const firstNames[] = {"Mary", "John",  "Anna",  "James", "Ruth",
                                                  "Paul", "Grace", "Peter", "Sarah"};
         QRandomGenerator random(1997);
         std::map<QString, int> numbers;
@@ -133,8 +136,8 @@ QString BuildScaleChurch(const QString& dosDir, int households)
     sqlite3_exec(house.get(), "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_exec(people.get(), "COMMIT", nullptr, nullptr, nullptr);
     const QString file = dosDir + QStringLiteral("\\SCALE.VTR");
-    testsupport::WriteChurchFile(file, testsupport::ChurchLines(QStringLiteral("sc"),
-                                                                QStringLiteral("Scale Church")));
+    testsupport::WriteChurchFile(
+        file, testsupport::ChurchLines(QStringLiteral("sc"), QStringLiteral("Scale Church")));
     return file;
 }
 

@@ -7,15 +7,23 @@ namespace {
 
 // Palette layout: each part of the picture shades through a range of its own.
 enum Palette : int {
-    SkyTop = 1, SkyHorizon = 63,
-    GrassFar = 64, GrassNear = 95,
-    WallLit = 96, WallShade = 127,
-    RoofLit = 128, RoofShade = 143,
-    DoorTop = 144, DoorBottom = 159,
-    GlassTop = 160, GlassBottom = 175,
-    LeafDark = 176, LeafLight = 191,
+    SkyTop = 1,
+    SkyHorizon = 63,
+    GrassFar = 64,
+    GrassNear = 95,
+    WallLit = 96,
+    WallShade = 127,
+    RoofLit = 128,
+    RoofShade = 143,
+    DoorTop = 144,
+    DoorBottom = 159,
+    GlassTop = 160,
+    GlassBottom = 175,
+    LeafDark = 176,
+    LeafLight = 191,
     Trunk = 192,
-    PathFar = 200, PathNear = 215,
+    PathFar = 200,
+    PathNear = 215,
     Sun = 216,
     Gold = 225,
     Outline = 226,
@@ -52,8 +60,10 @@ void ArchedWindow(IndexedBitmap& picture, int left, int right, int top, int bott
     picture.FillEllipse(centre + 0.5, top + radius, radius + 2, radius + 2, Outline);
     picture.FillRect(left - 2, static_cast<int>(top + radius), right + 2, bottom + 2, Outline);
     picture.FillEllipse(centre + 0.5, top + radius, radius, radius, GlassTop);
-    picture.FillRectRamp(left, static_cast<int>(top + radius), right, bottom, GlassTop, GlassBottom);
-    picture.FillRect(static_cast<int>(centre), top + 2, static_cast<int>(centre), bottom, Outline); // mullion
+    picture.FillRectRamp(left, static_cast<int>(top + radius), right, bottom, GlassTop,
+                         GlassBottom);
+    picture.FillRect(static_cast<int>(centre), top + 2, static_cast<int>(centre), bottom,
+                     Outline); // mullion
 }
 
 } // namespace
@@ -66,8 +76,11 @@ QByteArray ChurchPictureBmp()
     // Sky, sun and clouds.
     picture.FillRectRamp(0, 0, 311, 239, SkyTop, SkyHorizon);
     picture.FillEllipse(262, 52, 22, 22, Sun);
-    for (const auto& [x, y, rx, ry] : {std::array<double, 4>{62, 74, 30, 12}, {88, 66, 24, 14}, {40, 80, 20, 9},
-                                        {196, 100, 26, 9}, {218, 95, 18, 10}}) {
+    for (const auto& [x, y, rx, ry] : {std::array<double, 4>{62, 74, 30, 12},
+                                       {88, 66, 24, 14},
+                                       {40, 80, 20, 9},
+                                       {196, 100, 26, 9},
+                                       {218, 95, 18, 10}}) {
         picture.FillEllipse(x, y, rx, ry, Cloud);
     }
 

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTemporaryDir>
+
 #include <cstdio>
 
 int main(int argc, char* argv[])

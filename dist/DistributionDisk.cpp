@@ -32,8 +32,9 @@ public:
         const QString target = PathOf(ProgramFileName);
         if (!QFileInfo(programPath).isFile())
             throw rtl::EInOutError(QStringLiteral("Cannot open file %1").arg(programPath));
-        const auto runnable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+        const auto runnable = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                              | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                              | QFileDevice::ExeGroup | QFileDevice::ReadOther
                               | QFileDevice::ExeOther;
         if (!QFile::copy(programPath, target) || !QFile::setPermissions(target, runnable))
             throw rtl::EInOutError(QStringLiteral("Cannot create file %1").arg(target));
@@ -41,7 +42,10 @@ public:
     }
 
     void Listed(const QStringList& names) { m_names.append(names); }
-    void WriteFileList() { rtl::WriteFileBytes(PathOf(FileListName), FileListName, CrLfLines(m_names)); }
+    void WriteFileList()
+    {
+        rtl::WriteFileBytes(PathOf(FileListName), FileListName, CrLfLines(m_names));
+    }
 
     QString PathOf(const QString& name) const { return m_dir + QLatin1Char('/') + name; }
     const QString& Dir() const { return m_dir; }
@@ -55,8 +59,10 @@ private:
 bool MayReplace(const QString& dir)
 {
     const QDir folder(dir);
-    const QStringList entries = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    return entries.isEmpty() || folder.exists(FileListName) || folder.exists(QStringLiteral("CMakeFiles"));
+    const QStringList entries =
+        folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    return entries.isEmpty() || folder.exists(FileListName)
+           || folder.exists(QStringLiteral("CMakeFiles"));
 }
 
 void RemoveFolder(const QString& dir)
@@ -71,7 +77,8 @@ void WriteDistributionDisk(const QString& hostDir, const QString& programPath)
 {
     const QString target = QDir::cleanPath(QFileInfo(hostDir).absoluteFilePath());
     if (QFileInfo(target).exists() && (!QFileInfo(target).isDir() || !MayReplace(target)))
-        throw rtl::EInOutError(QStringLiteral("%1 is not a distribution disk; it is left as it is").arg(target));
+        throw rtl::EInOutError(
+            QStringLiteral("%1 is not a distribution disk; it is left as it is").arg(target));
 
     const QString staging = target + QStringLiteral(".new");
     RemoveFolder(staging);

@@ -3,6 +3,7 @@
 #include "FirstRun.h"
 
 #include <QCoreApplication>
+
 #include <cstdio>
 
 int main(int argc, char* argv[])

@@ -59,7 +59,8 @@ void IndexedBitmap::FillRectRamp(int left, int top, int right, int bottom, int f
     }
 }
 
-void IndexedBitmap::FillEllipse(double centreX, double centreY, double radiusX, double radiusY, int index)
+void IndexedBitmap::FillEllipse(double centreX, double centreY, double radiusX, double radiusY,
+                                int index)
 {
     for (int y = 0; y < m_height; ++y) {
         for (int x = 0; x < m_width; ++x) {
@@ -84,7 +85,8 @@ void IndexedBitmap::FillPolygon(const std::vector<QPointF>& corners, int index)
         }
         std::sort(crossings.begin(), crossings.end());
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            for (int x = static_cast<int>(std::ceil(crossings[i] - 0.5)); x + 0.5 <= crossings[i + 1]; ++x)
+            for (int x = static_cast<int>(std::ceil(crossings[i] - 0.5));
+                 x + 0.5 <= crossings[i + 1]; ++x)
                 SetPixel(x, y, index);
         }
     }
@@ -126,7 +128,8 @@ QByteArray IndexedBitmap::ToBmp() const
         out.append('\0');
     }
     for (int y = m_height - 1; y >= 0; --y) {
-        out.append(reinterpret_cast<const char*>(&m_pixels[static_cast<std::size_t>(y * m_width)]), m_width);
+        out.append(reinterpret_cast<const char*>(&m_pixels[static_cast<std::size_t>(y * m_width)]),
+                   m_width);
         out.append(QByteArray(static_cast<qsizetype>(stride) - m_width, '\0'));
     }
     return out;

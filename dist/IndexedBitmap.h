@@ -3,6 +3,7 @@
 // a pixel, uncompressed). Enough drawing to paint the church picture by code.
 #include <QByteArray>
 #include <QPointF>
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -22,11 +23,17 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
 
-    void SetColour(int index, PaletteColour colour) { m_palette.at(static_cast<std::size_t>(index)) = colour; }
+    void SetColour(int index, PaletteColour colour)
+    {
+        m_palette.at(static_cast<std::size_t>(index)) = colour;
+    }
     // Fills palette entries first..last with a straight blend from one colour to the other.
     void SetRamp(int first, int last, PaletteColour from, PaletteColour to);
 
-    std::uint8_t Pixel(int x, int y) const { return m_pixels[static_cast<std::size_t>(y * m_width + x)]; }
+    std::uint8_t Pixel(int x, int y) const
+    {
+        return m_pixels[static_cast<std::size_t>(y * m_width + x)];
+    }
     void SetPixel(int x, int y, int index);
 
     // Rectangles take their corners inclusive; y grows downwards; parts outside are clipped.

@@ -8,15 +8,17 @@ namespace dist {
 
 namespace sample {
 
-std::vector<const SamplePerson*> PeopleOf(const SampleChurch& church, const SampleHousehold& household)
+std::vector<const SamplePerson*> PeopleOf(const SampleChurch& church,
+                                          const SampleHousehold& household)
 {
     std::vector<const SamplePerson*> people;
     for (const SamplePerson& person : church.People) {
         if (person.LastName == household.LastName && person.NameIndex == household.NameIndex)
             people.push_back(&person);
     }
-    std::stable_sort(people.begin(), people.end(),
-                     [](const SamplePerson* a, const SamplePerson* b) { return a->SortIndex < b->SortIndex; });
+    std::stable_sort(
+        people.begin(), people.end(),
+        [](const SamplePerson* a, const SamplePerson* b) { return a->SortIndex < b->SortIndex; });
     return people;
 }
 

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+
 #include <vector>
 
 namespace dist {
@@ -95,14 +96,14 @@ struct SampleChurch {
     QString Address2;
     QString CityStateZip;
     std::vector<SampleHousehold> Households; // in (last name, name index) order
-    std::vector<SamplePerson> People;         // by household, in the order entered (some
-                                              // families children first)
-    std::vector<SampleReminder> Reminders;    // by date
-    std::vector<SamplePosition> Positions;    // by node
-    std::vector<SampleSermon> Sermons;        // by number
-    std::vector<SampleAccount> Accounts;      // by account
-    std::vector<SampleGift> Gifts;            // in the order they were entered: Sunday by
-                                              // Sunday, mailed gifts a week late
+    std::vector<SamplePerson> People;        // by household, in the order entered (some
+                                             // families children first)
+    std::vector<SampleReminder> Reminders;   // by date
+    std::vector<SamplePosition> Positions;   // by node
+    std::vector<SampleSermon> Sermons;       // by number
+    std::vector<SampleAccount> Accounts;     // by account
+    std::vector<SampleGift> Gifts;           // in the order they were entered: Sunday by
+                                             // Sunday, mailed gifts a week late
 };
 
 // The span of the sample's giving record and of its dated reminders: every Sunday from the

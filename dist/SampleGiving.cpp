@@ -17,9 +17,9 @@ constexpr qint32 Music = 600;
 
 struct Giver {
     qint32 MemberNo = 0;
-    int Habit = 0;      // percent of Sundays on which the household gives
-    int Amount = 0;     // usual gift, whole dollars
-    int CheckNo = 0;    // next check number; 0 gives cash or online
+    int Habit = 0;   // percent of Sundays on which the household gives
+    int Amount = 0;  // usual gift, whole dollars
+    int CheckNo = 0; // next check number; 0 gives cash or online
     bool BuildingPledge = false;
 };
 
@@ -67,8 +67,10 @@ void AddGiving(SampleChurch& church)
         for (Giver& giver : givers) {
             if (!random.Chance(giver.Habit))
                 continue;
-            const int cents = (giver.Amount + 5 * random.Between(-1, 2)) * 100 + (random.Chance(15) ? 50 : 0);
-            SampleGift gift{sunday, giver.MemberNo, GeneralFund, std::max(cents, 500) / 100.0, RemarksFor(giver, random)};
+            const int cents =
+                (giver.Amount + 5 * random.Between(-1, 2)) * 100 + (random.Chance(15) ? 50 : 0);
+            SampleGift gift{sunday, giver.MemberNo, GeneralFund, std::max(cents, 500) / 100.0,
+                            RemarksFor(giver, random)};
             if (random.Chance(4)) {
                 gift.Remarks = QStringLiteral("Mailed in");
                 lateNextWeek.push_back(gift);
@@ -76,18 +78,25 @@ void AddGiving(SampleChurch& church)
                 gifts.push_back(gift);
             }
             if (giver.BuildingPledge && firstSunday)
-                gifts.push_back({sunday, giver.MemberNo, BuildingFund, 25.0 * random.Between(1, 4), QStringLiteral("Pledge")});
+                gifts.push_back({sunday, giver.MemberNo, BuildingFund, 25.0 * random.Between(1, 4),
+                                 QStringLiteral("Pledge")});
             if (fifthSunday && random.Chance(40))
-                gifts.push_back({sunday, giver.MemberNo, Missions, 5.0 * random.Between(2, 10), QStringLiteral("Fifth Sunday offering")});
+                gifts.push_back({sunday, giver.MemberNo, Missions, 5.0 * random.Between(2, 10),
+                                 QStringLiteral("Fifth Sunday offering")});
             else if (random.Chance(3))
-                gifts.push_back({sunday, giver.MemberNo, random.Chance(50) ? Benevolence : (random.Chance(50) ? YouthMinistry : Music),
-                                 5.0 * random.Between(2, 8), QString()});
+                gifts.push_back(
+                    {sunday, giver.MemberNo,
+                     random.Chance(50) ? Benevolence : (random.Chance(50) ? YouthMinistry : Music),
+                     5.0 * random.Between(2, 8), QString()});
         }
-        gifts.push_back({sunday, 0, GeneralFund, random.Between(40, 160) + (random.Chance(50) ? 0.5 : 0.0), QStringLiteral("Loose plate")});
+        gifts.push_back({sunday, 0, GeneralFund,
+                         random.Between(40, 160) + (random.Chance(50) ? 0.5 : 0.0),
+                         QStringLiteral("Loose plate")});
 
         // The counters enter the envelopes as they come out of the plate, not by number.
         for (std::size_t i = gifts.size(); i > 1; --i)
-            std::swap(gifts[i - 1], gifts[static_cast<std::size_t>(random.Between(0, static_cast<int>(i) - 1))]);
+            std::swap(gifts[i - 1],
+                      gifts[static_cast<std::size_t>(random.Between(0, static_cast<int>(i) - 1))]);
         // Last week's mailed gifts are entered after this week's plate.
         church.Gifts.insert(church.Gifts.end(), gifts.begin(), gifts.end());
         church.Gifts.insert(church.Gifts.end(), mailedLate.begin(), mailedLate.end());

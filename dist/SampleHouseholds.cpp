@@ -11,7 +11,7 @@ namespace {
 
 struct HouseholdPlan {
     const char* LastName;
-    char Group; // M(ember), P(rospect), O(ther)
+    char Group;           // M(ember), P(rospect), O(ther)
     const char* Adults;   // comma-separated first names, one or two
     const char* Children; // comma-separated, maybe none
     const char* Notes;
@@ -62,15 +62,16 @@ constexpr HouseholdPlan Plans[] = {
 };
 
 constexpr const char* Streets[] = {
-    "Maple Avenue",   "Church Street",  "Willow Lane",  "Orchard Road",     "Hillcrest Drive",
-    "Lincoln Street", "Birch Court",    "Mill Race Road", "Prairie View Road", "Sycamore Street",
+    "Maple Avenue",   "Church Street", "Willow Lane",    "Orchard Road",      "Hillcrest Drive",
+    "Lincoln Street", "Birch Court",   "Mill Race Road", "Prairie View Road", "Sycamore Street",
 };
 
 struct Town {
     const char* City;
     const char* Zip;
 };
-constexpr Town Towns[] = {{"Elmstead", "46999"}, {"North Elmstead", "46998"}, {"Cedar Hollow", "46997"}};
+constexpr Town Towns[] = {
+    {"Elmstead", "46999"}, {"North Elmstead", "46998"}, {"Cedar Hollow", "46997"}};
 
 constexpr const char* AdultWays[] = {"Transfer", "Profession", "Confirmation", "Baptism"};
 
@@ -79,9 +80,12 @@ constexpr int ReferenceYear = 2026; // ages and classes are those of this year
 QString GroupName(char group)
 {
     switch (group) {
-    case 'M': return QStringLiteral("Member");
-    case 'P': return QStringLiteral("Prospect");
-    default: return QStringLiteral("Other");
+    case 'M':
+        return QStringLiteral("Member");
+    case 'P':
+        return QStringLiteral("Prospect");
+    default:
+        return QStringLiteral("Other");
     }
 }
 
@@ -139,8 +143,10 @@ void AddHouseholds(SampleChurch& church)
     int ordinal = 0;
 
     for (const HouseholdPlan& plan : Plans) {
-        const QStringList adults = QString::fromLatin1(plan.Adults).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        const QStringList children = QString::fromLatin1(plan.Children).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const QStringList adults =
+            QString::fromLatin1(plan.Adults).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const QStringList children =
+            QString::fromLatin1(plan.Children).split(QLatin1Char(','), Qt::SkipEmptyParts);
         const QString lastName = QString::fromLatin1(plan.LastName);
 
         SampleHousehold household;
@@ -155,8 +161,10 @@ void AddHouseholds(SampleChurch& church)
         household.City = QString::fromLatin1(town.City);
         household.Zip = QString::fromLatin1(town.Zip);
         household.State = QStringLiteral("IN");
-        household.Address = QStringLiteral("%1 %2").arg(random.Between(2, 98) * 10 + random.Between(0, 9))
-                                .arg(QString::fromLatin1(Streets[random.Between(0, std::size(Streets) - 1)]));
+        household.Address =
+            QStringLiteral("%1 %2")
+                .arg(random.Between(2, 98) * 10 + random.Between(0, 9))
+                .arg(QString::fromLatin1(Streets[random.Between(0, std::size(Streets) - 1)]));
         household.HomePhone = Phone(phoneBlock++);
         household.MailName = adults.join(QStringLiteral(" & "));
         household.Notes = QString::fromLatin1(plan.Notes);
@@ -171,7 +179,8 @@ void AddHouseholds(SampleChurch& church)
             }
         }
         std::vector<int> adultYears;
-        const int firstAdultYear = childYears.empty() ? random.Between(1938, 1960) : childYears.front() - random.Between(27, 36);
+        const int firstAdultYear = childYears.empty() ? random.Between(1938, 1960)
+                                                      : childYears.front() - random.Between(27, 36);
         adultYears.push_back(firstAdultYear);
         if (adults.size() > 1)
             adultYears.push_back(firstAdultYear + random.Between(-3, 3));
@@ -227,13 +236,16 @@ void AddHouseholds(SampleChurch& church)
     qint32 memberNo = 101;
     for (const SampleHousehold& household : church.Households) {
         for (const SamplePerson* member : PeopleOf(church, household)) {
-            SamplePerson& person = church.People[static_cast<std::size_t>(member - church.People.data())];
+            SamplePerson& person =
+                church.People[static_cast<std::size_t>(member - church.People.data())];
             if (household.Group == QLatin1String("Member")) {
                 person.MemberNo = memberNo++;
                 if (person.Class == QLatin1String("Adult") && person.Birthday.year() < 2000) {
-                    const int year = random.Between(std::max(person.Birthday.year() + 18, 1975), 2024);
+                    const int year =
+                        random.Between(std::max(person.Birthday.year() + 18, 1975), 2024);
                     person.DateJoined = QDate(year, random.Between(1, 12), random.Between(1, 28));
-                    person.HowJoined = QString::fromLatin1(AdultWays[random.Between(0, std::size(AdultWays) - 1)]);
+                    person.HowJoined =
+                        QString::fromLatin1(AdultWays[random.Between(0, std::size(AdultWays) - 1)]);
                 } else {
                     person.DateJoined = person.Birthday.addDays(random.Between(40, 120));
                     person.HowJoined = QStringLiteral("Baptism");

@@ -52,7 +52,8 @@ constexpr TreeLine Tree[] = {
     {3, "Reader", "Kenji", "Nakamura", 1, ""},
 };
 
-SamplePerson& FindPerson(SampleChurch& church, const QString& last, int nameIndex, const QString& first)
+SamplePerson& FindPerson(SampleChurch& church, const QString& last, int nameIndex,
+                         const QString& first)
 {
     for (SamplePerson& person : church.People) {
         if (person.LastName == last && person.NameIndex == nameIndex && person.FirstName == first)
@@ -81,8 +82,9 @@ void AddOrganizations(SampleChurch& church)
         position.Group = line.Level == 1 ? position.Title : titleAtLevel[line.Level - 1];
         position.Remarks = QString::fromLatin1(line.Remarks);
         if (line.HolderFirst != nullptr) {
-            SamplePerson& holder = FindPerson(church, QString::fromLatin1(line.HolderLast), line.HolderNameIndex,
-                                              QString::fromLatin1(line.HolderFirst));
+            SamplePerson& holder =
+                FindPerson(church, QString::fromLatin1(line.HolderLast), line.HolderNameIndex,
+                           QString::fromLatin1(line.HolderFirst));
             position.LastName = holder.LastName;
             position.NameIndex = holder.NameIndex;
             position.FirstName = holder.FirstName;
@@ -94,7 +96,9 @@ void AddOrganizations(SampleChurch& church)
                 position.Since = QDate(2019 + node % 6, 9, 1);
             }
             const QString held = position.Organization + QStringLiteral(": ") + position.Title;
-            holder.Positions = holder.Positions.isEmpty() ? held : holder.Positions + QStringLiteral("\r\n") + held;
+            holder.Positions = holder.Positions.isEmpty()
+                                   ? held
+                                   : holder.Positions + QStringLiteral("\r\n") + held;
         }
         church.Positions.push_back(position);
     }

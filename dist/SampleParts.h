@@ -12,6 +12,7 @@ void AddGiving(SampleChurch& church);
 void AddReminders(SampleChurch& church);
 
 // The people of one household, as stored in the church, in sort index order.
-std::vector<const SamplePerson*> PeopleOf(const SampleChurch& church, const SampleHousehold& household);
+std::vector<const SamplePerson*> PeopleOf(const SampleChurch& church,
+                                          const SampleHousehold& household);
 
 } // namespace dist::sample

@@ -17,7 +17,10 @@ public:
     }
 
     // A whole number from lo to hi, both included.
-    int Between(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<std::uint32_t>(hi - lo + 1)); }
+    int Between(int lo, int hi)
+    {
+        return lo + static_cast<int>(Next() % static_cast<std::uint32_t>(hi - lo + 1));
+    }
 
     // True about percent times in a hundred.
     bool Chance(int percent) { return Between(1, 100) <= percent; }

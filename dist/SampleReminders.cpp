@@ -36,7 +36,8 @@ QDate FirstSundayOfAdvent(int year)
 }
 
 constexpr const char* MonthNotes[12] = {
-    "Annual reports due in the office by the 15th.\r\nAnnual meeting after worship on the last Sunday.",
+    "Annual reports due in the office by the 15th.\r\nAnnual meeting after worship on the last "
+    "Sunday.",
     "Valentine potluck in the fellowship hall.\r\nOrder the Easter lilies.",
     "Lenten soup suppers Wednesdays 6:00 p.m.",
     "Spring cleaning of the grounds, Saturday 9:00 a.m.",
@@ -59,19 +60,26 @@ void AddReminders(SampleChurch& church)
         QString& note = notes[date];
         note = note.isEmpty() ? text : note + QStringLiteral("\r\n") + text;
     };
-    const QString standing = QStringLiteral("Newsletter articles due the 20th.\r\nCouncil meets the second Tuesday, 7:00 p.m.");
-    for (QDate month(SampleFirstSunday.year(), SampleFirstSunday.month(), 1); month <= SampleLastSunday; month = month.addMonths(1))
-        add(month, QString::fromLatin1(MonthNotes[month.month() - 1]) + QStringLiteral("\r\n") + standing);
+    const QString standing = QStringLiteral(
+        "Newsletter articles due the 20th.\r\nCouncil meets the second Tuesday, 7:00 p.m.");
+    for (QDate month(SampleFirstSunday.year(), SampleFirstSunday.month(), 1);
+         month <= SampleLastSunday; month = month.addMonths(1))
+        add(month,
+            QString::fromLatin1(MonthNotes[month.month() - 1]) + QStringLiteral("\r\n") + standing);
 
     for (int year = SampleFirstSunday.year(); year <= SampleLastSunday.year(); ++year) {
         const QDate easter = EasterSunday(year);
         add(easter.addDays(-46), QStringLiteral("Ash Wednesday service 7:00 p.m."));
-        add(easter.addDays(-7), QStringLiteral("Palm Sunday: palms delivered Saturday.\r\nChildren's procession."));
+        add(easter.addDays(-7),
+            QStringLiteral("Palm Sunday: palms delivered Saturday.\r\nChildren's procession."));
         add(easter.addDays(-3), QStringLiteral("Maundy Thursday communion 7:00 p.m."));
-        add(easter, QStringLiteral("Easter Sunday: sunrise service 6:30 a.m., breakfast 7:30 a.m.\r\nFestival worship 10:45 a.m."));
+        add(easter, QStringLiteral("Easter Sunday: sunrise service 6:30 a.m., breakfast 7:30 "
+                                   "a.m.\r\nFestival worship 10:45 a.m."));
         add(easter.addDays(49), QStringLiteral("Pentecost: wear red.\r\nConfirmation Sunday."));
-        add(FirstSundayOfAdvent(year), QStringLiteral("First Sunday of Advent: hanging of the greens after worship."));
-        add(QDate(year, 12, 24), QStringLiteral("Christmas Eve: candles and ushers for both services."));
+        add(FirstSundayOfAdvent(year),
+            QStringLiteral("First Sunday of Advent: hanging of the greens after worship."));
+        add(QDate(year, 12, 24),
+            QStringLiteral("Christmas Eve: candles and ushers for both services."));
     }
     for (const auto& [date, text] : notes)
         church.Reminders.push_back({date, text});

@@ -37,7 +37,8 @@ constexpr SermonPlan Plans[] = {
      "Our calling is not to hide, but to let what God has done in us be seen."},
     {"Built on the Rock", "Matthew 7:24-27", "rock",
      "Two builders\n>The same storm for both\n"
-     "Hearing and doing\n>Foundations are laid in ordinary days\n>>Prayer\n>>Scripture\n>>Fellowship\n"
+     "Hearing and doing\n>Foundations are laid in ordinary "
+     "days\n>>Prayer\n>>Scripture\n>>Fellowship\n"
      "The house that stands",
      "Storms come to every house. The difference lies below the ground, where no one looks.|"
      "What we practise in calm weather is what holds us in the storm."},
@@ -51,15 +52,19 @@ constexpr SermonPlan Plans[] = {
     {"Giving Thanks in All Things", "1 Thess. 5:16-18", "thanks",
      "Rejoice always\n"
      "Pray without ceasing\n>Prayer as breathing, not as an event\n"
-     "Give thanks in all circumstances\n>In all, not for all\n>Remembering what God has done\n>>The harvest table\n>>The empty chair",
-     "Thanksgiving is easy when the table is full. Paul wrote these words to a church under pressure.|"
+     "Give thanks in all circumstances\n>In all, not for all\n>Remembering what God has "
+     "done\n>>The harvest table\n>>The empty chair",
+     "Thanksgiving is easy when the table is full. Paul wrote these words to a church under "
+     "pressure.|"
      "Gratitude is not pretending that all is well; it is trusting the One who is good."},
     {"Waiting in Hope", "Isaiah 40:27-31", "hope",
      "When we feel forgotten\n>\"My way is hidden from the Lord\"\n"
      "The God who does not grow weary\n>Creator of the ends of the earth\n"
-     "Strength for those who wait\n>Mounting up with wings\n>Running and not growing weary\n>Walking and not fainting",
+     "Strength for those who wait\n>Mounting up with wings\n>Running and not growing "
+     "weary\n>Walking and not fainting",
      "Advent is a season of waiting, and waiting is hard work.|"
-     "Isaiah promises strength, not a shortcut. Sometimes the miracle is simply that we keep walking."},
+     "Isaiah promises strength, not a shortcut. Sometimes the miracle is simply that we keep "
+     "walking."},
     {"Prepare the Way", "Mark 1:1-8", "prepare",
      "A voice in the wilderness\n>Good news begins in an unlikely place\n"
      "Make the paths straight\n>Repentance as turning around\n"
@@ -96,7 +101,8 @@ QString TextOf(const char* paragraphs)
 {
     QString text;
     for (const QString& paragraph : QString::fromUtf8(paragraphs).split(QLatin1Char('|')))
-        text += (text.isEmpty() ? QString() : QStringLiteral("\r\n")) + paragraph + QStringLiteral("\r\n");
+        text += (text.isEmpty() ? QString() : QStringLiteral("\r\n")) + paragraph
+                + QStringLiteral("\r\n");
     return text;
 }
 

@@ -9,6 +9,7 @@
 #include "rtl/Exceptions.h"
 
 #include <QDir>
+
 #include <functional>
 
 namespace dist {
@@ -100,19 +101,34 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE1.DB"))
                  .ChurchTable(1)
                  .Fill<SampleHousehold>(church.Households, [](Row& row, const SampleHousehold& h) {
-                     row.Text("GROUP", h.Group).Text("LAST NAME", h.LastName).Number("NAME INDEX", h.NameIndex)
-                         .Text("CITY", h.City).Text("ADDRESS", h.Address).Text("STATE", h.State).Text("ZIP", h.Zip)
-                         .Text("PHONE (Home)", h.HomePhone).Date("ANNIVERSARY", h.Anniversary)
-                         .Text("MAIL NAME", h.MailName).Text("Notes", h.Notes);
+                     row.Text("GROUP", h.Group)
+                         .Text("LAST NAME", h.LastName)
+                         .Number("NAME INDEX", h.NameIndex)
+                         .Text("CITY", h.City)
+                         .Text("ADDRESS", h.Address)
+                         .Text("STATE", h.State)
+                         .Text("ZIP", h.Zip)
+                         .Text("PHONE (Home)", h.HomePhone)
+                         .Date("ANNIVERSARY", h.Anniversary)
+                         .Text("MAIL NAME", h.MailName)
+                         .Text("Notes", h.Notes);
                  });
 
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE2.DB"))
                  .ChurchTable(2)
                  .Fill<SamplePerson>(church.People, [](Row& row, const SamplePerson& p) {
-                     row.Text("LAST NAME", p.LastName).Number("NAME INDEX", p.NameIndex).Text("FIRST NAME", p.FirstName)
-                         .Number("SORT INDEX", p.SortIndex).Date("BIRTHDAY", p.Birthday).Text("WORK PHONE", p.WorkPhone)
-                         .Text("GROUP", p.Group).Date("DATE JOINED", p.DateJoined).Text("HOW JOINED", p.HowJoined)
-                         .Text("CLASS", p.Class).Date("LAST CONTACT", p.LastContact).Text("POSITIONS", p.Positions)
+                     row.Text("LAST NAME", p.LastName)
+                         .Number("NAME INDEX", p.NameIndex)
+                         .Text("FIRST NAME", p.FirstName)
+                         .Number("SORT INDEX", p.SortIndex)
+                         .Date("BIRTHDAY", p.Birthday)
+                         .Text("WORK PHONE", p.WorkPhone)
+                         .Text("GROUP", p.Group)
+                         .Date("DATE JOINED", p.DateJoined)
+                         .Text("HOW JOINED", p.HowJoined)
+                         .Text("CLASS", p.Class)
+                         .Date("LAST CONTACT", p.LastContact)
+                         .Text("POSITIONS", p.Positions)
                          .Text("NOTES", p.Notes);
                      if (p.MemberNo != 0)
                          row.Number("Member No", p.MemberNo);
@@ -127,30 +143,44 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE4.DB"))
                  .ChurchTable(4)
                  .Fill<SamplePosition>(church.Positions, [](Row& row, const SamplePosition& p) {
-                     row.Text("Organization", p.Organization).Text("Group", p.Group).Number("Node", p.Node)
-                         .Number("Parent", p.Parent).Text("Last Name", p.LastName).Number("Name Index", p.NameIndex)
-                         .Text("First Name", p.FirstName).Text("Title", p.Title).Date("Since", p.Since)
-                         .Date("Until", p.Until).Text("Remarks", p.Remarks);
+                     row.Text("Organization", p.Organization)
+                         .Text("Group", p.Group)
+                         .Number("Node", p.Node)
+                         .Number("Parent", p.Parent)
+                         .Text("Last Name", p.LastName)
+                         .Number("Name Index", p.NameIndex)
+                         .Text("First Name", p.FirstName)
+                         .Text("Title", p.Title)
+                         .Date("Since", p.Since)
+                         .Date("Until", p.Until)
+                         .Text("Remarks", p.Remarks);
                  });
 
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE5.DB"))
                  .ChurchTable(5)
                  .Fill<SampleSermon>(church.Sermons, [](Row& row, const SampleSermon& s) {
-                     row.Number("Number", s.Number).Date("Date", s.Date).Text("Title", s.Title)
-                         .Text("Scripture", s.Scripture).Text("Outline", s.Outline);
+                     row.Number("Number", s.Number)
+                         .Date("Date", s.Date)
+                         .Text("Title", s.Title)
+                         .Text("Scripture", s.Scripture)
+                         .Text("Outline", s.Outline);
                  });
 
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE6.DB"))
                  .ChurchTable(6)
                  .Fill<SampleAccount>(church.Accounts, [](Row& row, const SampleAccount& a) {
-                     row.Number("Account", a.Account).Text("Description", a.Description)
-                         .Money("Budget - This Year", a.BudgetThisYear).Money("Budget - Next Year", a.BudgetNextYear);
+                     row.Number("Account", a.Account)
+                         .Text("Description", a.Description)
+                         .Money("Budget - This Year", a.BudgetThisYear)
+                         .Money("Budget - Next Year", a.BudgetNextYear);
                  });
 
     built << TableBuilder(dosDir, QStringLiteral("SAMPLE7.DB"))
                  .ChurchTable(7)
                  .Fill<SampleGift>(church.Gifts, [](Row& row, const SampleGift& g) {
-                     row.Date("Date", g.Date).Number("Account", g.Account).Money("Amount", g.Amount)
+                     row.Date("Date", g.Date)
+                         .Number("Account", g.Account)
+                         .Money("Amount", g.Amount)
                          .Text("Remarks", g.Remarks);
                      if (g.MemberNo != 0) // the loose plate has no giver
                          row.Number("Member No", g.MemberNo);
@@ -159,7 +189,8 @@ QStringList BuildSampleTables(const QString& hostDir, const SampleChurch& church
     // The date holder: one record, which the program dates afresh at every start.
     built << TableBuilder(dosDir, QStringLiteral("TEMPDATE.DB"))
                  .DateHolder()
-                 .Fill<QDate>({SampleFirstSunday}, [](Row& row, const QDate& date) { row.Date("TempDate", date); });
+                 .Fill<QDate>({SampleFirstSunday},
+                              [](Row& row, const QDate& date) { row.Date("TempDate", date); });
     return built;
 }
 

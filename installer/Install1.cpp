@@ -20,16 +20,16 @@ void TFInstall::BitBtnNoClick(ui::TObject* /*sender*/)
 void TFInstall::BitBtnYesClick(ui::TObject* /*sender*/)
 {
     // Every press: the boxes follow a window that has been moved.
-    const ui::TPoint corner = ClientPointToScreen(ui::TPoint{ Panel1->Left(), Panel1->Top() });
+    const ui::TPoint corner = ClientPointToScreen(ui::TPoint{Panel1->Left(), Panel1->Top()});
     MsgX = qint16(corner.X);
     MsgY = qint16(corner.Y);
 
     const QString drive = QString(DriveComboBox1->DriveLetter());
     if (!os::FileIsPresent(drive + QStringLiteral(":") + QStringLiteral("Vestrio.fls"))) {
-        const int answer = ui::ShowMessageDialogAt(QStringLiteral("Vestrio not found. Check Drive and try again."),
-                                                   ui::MessageKind::Error,
-                                                   ui::MessageButtons(ui::MessageButton::Cancel) | ui::MessageButton::Retry,
-                                                   0, MsgX, MsgY);
+        const int answer = ui::ShowMessageDialogAt(
+            QStringLiteral("Vestrio not found. Check Drive and try again."), ui::MessageKind::Error,
+            ui::MessageButtons(ui::MessageButton::Cancel) | ui::MessageButton::Retry, 0, MsgX,
+            MsgY);
         if (answer == ui::mrCancel)
             CloseForm();
         return;
@@ -37,24 +37,26 @@ void TFInstall::BitBtnYesClick(ui::TObject* /*sender*/)
     SourceDrive = drive + QStringLiteral(":");
 
     if (os::DirectoryIsPresent(TargetDir)) {
-        const int answer = ui::ShowMessageDialogAt(QStringLiteral("Vestrio already exists. Overwrite?"),
-                                                   ui::MessageKind::Information,
-                                                   ui::MessageButtons(ui::MessageButton::Yes) | ui::MessageButton::No,
-                                                   0, MsgX, MsgY);
+        const int answer = ui::ShowMessageDialogAt(
+            QStringLiteral("Vestrio already exists. Overwrite?"), ui::MessageKind::Information,
+            ui::MessageButtons(ui::MessageButton::Yes) | ui::MessageButton::No, 0, MsgX, MsgY);
         if (answer == ui::mrNo)
             return;
     } else {
         os::MakeDirectory(TargetDir);
         if (os::LastIOError() != 0) {
-            ui::ShowPlainMessageAt(QStringLiteral("Could not make directory ") + TargetDir, MsgX, MsgY);
+            ui::ShowPlainMessageAt(QStringLiteral("Could not make directory ") + TargetDir, MsgX,
+                                   MsgY);
             return;
         }
     }
 
     {
         os::TIniFile winIni(QStringLiteral("WIN.INI"));
-        winIni.WriteValue(QStringLiteral("Vestrio"), QStringLiteral("WorkDir"), QStringLiteral("c:\\vestrio"));
-        winIni.WriteValue(QStringLiteral("Vestrio"), QStringLiteral("LastFile"), QStringLiteral("c:\\vestrio\\sample.vtr"));
+        winIni.WriteValue(QStringLiteral("Vestrio"), QStringLiteral("WorkDir"),
+                          QStringLiteral("c:\\vestrio"));
+        winIni.WriteValue(QStringLiteral("Vestrio"), QStringLiteral("LastFile"),
+                          QStringLiteral("c:\\vestrio\\sample.vtr"));
     }
 
     CopyFiles();

@@ -23,12 +23,13 @@ struct GroupCommand {
     const char* Failure;
 };
 
-const std::array<GroupCommand, 4> GroupCommands = { {
-    { "[CreateGroup(\"Vestrio\")]", "Could not add Vestrio group to Program Manager." },
-    { "[ShowGroup(\"Vestrio\",1)]", "Could not show Vestrio group in Program Manager." },
-    { "[ReplaceItem(\"Vestrio\")]", "Could not delete Vestrio item from Program Manager." },
-    { "[AddItem(Vestrio.exe,\"Vestrio\",,,,,c:\\vestrio)]", "Could not add Vestrio item to Program Manager." },
-} };
+const std::array<GroupCommand, 4> GroupCommands = {{
+    {"[CreateGroup(\"Vestrio\")]", "Could not add Vestrio group to Program Manager."},
+    {"[ShowGroup(\"Vestrio\",1)]", "Could not show Vestrio group in Program Manager."},
+    {"[ReplaceItem(\"Vestrio\")]", "Could not delete Vestrio item from Program Manager."},
+    {"[AddItem(Vestrio.exe,\"Vestrio\",,,,,c:\\vestrio)]",
+     "Could not add Vestrio item to Program Manager."},
+}};
 
 } // namespace
 
@@ -48,14 +49,15 @@ void TFInstall::CopyFiles()
 
         QString tempFile;
         unsigned tempFileLength = TempFileBufferSize;
-        const std::uint32_t result = os::VerInstallFile(os::VIFF_FORCEINSTALL, name, name, QStringLiteral("."),
-                                                        QStringLiteral("c:\\vestrio\\"), QString(), tempFile,
-                                                        tempFileLength);
+        const std::uint32_t result = os::VerInstallFile(
+            os::VIFF_FORCEINSTALL, name, name, QStringLiteral("."), QStringLiteral("c:\\vestrio\\"),
+            QString(), tempFile, tempFileLength);
         if (result != 0) {
             ui::ShowPlainMessageAt(QStringLiteral("Installation of Vestrio failed."), MsgX, MsgY);
             if (result == os::VIF_CANNOTREADSRC)
-                ui::ShowPlainMessageAt(QStringLiteral("Could not read ") + line + QStringLiteral(" source file."), MsgX,
-                                       MsgY);
+                ui::ShowPlainMessageAt(QStringLiteral("Could not read ") + line
+                                           + QStringLiteral(" source file."),
+                                       MsgX, MsgY);
             return;
         }
     }
@@ -67,7 +69,8 @@ void TFInstall::CopyFiles()
 void TFInstall::MakeGroup()
 {
     if (!DdeClientConv1.OpenConversation()) {
-        ui::ShowPlainMessageAt(QStringLiteral("Could not establish link with Program Manager."), MsgX, MsgY);
+        ui::ShowPlainMessageAt(QStringLiteral("Could not establish link with Program Manager."),
+                               MsgX, MsgY);
         return;
     }
     for (const GroupCommand& command : GroupCommands) {

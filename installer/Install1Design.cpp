@@ -17,8 +17,8 @@ namespace {
 
 const QString TimesNewRoman = QStringLiteral("Times New Roman");
 
-ui::TLabel* MakeLabel(ui::TWinControl* parent, const char* name, int left, int top, int width, int height,
-                      const QString& caption, const ui::TFont& font)
+ui::TLabel* MakeLabel(ui::TWinControl* parent, const char* name, int left, int top, int width,
+                      int height, const QString& caption, const ui::TFont& font)
 {
     auto* label = new ui::TLabel(parent);
     label->SetName(QString::fromLatin1(name));
@@ -47,11 +47,14 @@ TFInstall::TFInstall()
     Image1->SetAccessibleName(QStringLiteral("Vestrio installation disk"));
     Image1->Picture().SetBitmap(ui::TBitmap::BuiltIn(ui::TBuiltInPicture::InstallDisk));
 
-    Label1 = MakeLabel(this, "Label1", 160, 8, 117, 27, QStringLiteral("Vestrio"), ui::TFont(TimesNewRoman, 24));
-    Label4 = MakeLabel(this, "Label4", 176, 40, 86, 21, QStringLiteral("Version 1.0"), ui::TFont(TimesNewRoman, 19));
+    Label1 = MakeLabel(this, "Label1", 160, 8, 117, 27, QStringLiteral("Vestrio"),
+                       ui::TFont(TimesNewRoman, 24));
+    Label4 = MakeLabel(this, "Label4", 176, 40, 86, 21, QStringLiteral("Version 1.0"),
+                       ui::TFont(TimesNewRoman, 19));
     Label2 = MakeLabel(this, "Label2", 128, 72, 195, 27, QStringLiteral("Installation Program"),
                        ui::TFont(TimesNewRoman, 24));
-    Label5 = MakeLabel(this, "Label5", 56, 104, 39, 19, QStringLiteral("drive:"), ui::TFont(TimesNewRoman, 16, ui::fsBold));
+    Label5 = MakeLabel(this, "Label5", 56, 104, 39, 19, QStringLiteral("drive:"),
+                       ui::TFont(TimesNewRoman, 16, ui::fsBold));
 
     // The panel is made first: it comes first when Tab moves the focus.
     Panel1 = new ui::TPanel(this);
@@ -71,8 +74,9 @@ TFInstall::TFInstall()
     DriveComboBox1->SetTabOrder(1);
     Label5->SetFocusControl(DriveComboBox1);
 
-    LabelInstall = MakeLabel(Panel1, "LabelInstall", 64, 16, 167, 19, QStringLiteral("Install Vestrio Now?"),
-                             ui::TFont(TimesNewRoman, 16, ui::TFontStyles(ui::fsBold) | ui::fsItalic));
+    LabelInstall =
+        MakeLabel(Panel1, "LabelInstall", 64, 16, 167, 19, QStringLiteral("Install Vestrio Now?"),
+                  ui::TFont(TimesNewRoman, 16, ui::TFontStyles(ui::fsBold) | ui::fsItalic));
 
     BitBtnYes = new ui::TBitBtn(Panel1);
     BitBtnYes->SetName(QStringLiteral("BitBtnYes"));

@@ -48,8 +48,8 @@ TFFilters::TFFilters()
     SGInclude->SetColumnWidth(0, 106);
     SGInclude->SetColumnWidth(1, 20);
     SGInclude->SetScrollBars(ui::ssNone);
-    SGInclude->SetOptions(ui::TGridOptions(ui::goFixedVertLine) | ui::goFixedHorzLine |
-                          ui::goVertLine | ui::goHorzLine);
+    SGInclude->SetOptions(ui::TGridOptions(ui::goFixedVertLine) | ui::goFixedHorzLine
+                          | ui::goVertLine | ui::goHorzLine);
     Label1->SetFocusControl(SGInclude);
 
     OKBtn = MakeButton(this, "OKBtn", 8, "OK", ui::mrOk);

@@ -133,7 +133,9 @@ TFPreview::TFPreview()
     BFormat->OnClick = [this](ui::TObject* sender) { BFormatClick(sender); };
     BPrint->OnClick = [this](ui::TObject* sender) { BPrintClick(sender); };
     StringGrid->OnDrawCell = [this](ui::TObject* sender, int col, int row, const ui::TRect& rect,
-                                    ui::TGridDrawState state) { StringGridDrawCell(sender, col, row, rect, state); };
+                                    ui::TGridDrawState state) {
+        StringGridDrawCell(sender, col, row, rect, state);
+    };
     StringGrid->OnDblClick = [this](ui::TObject* sender) { StringGridDblClick(sender); };
 }
 

@@ -16,7 +16,8 @@ void TFPreview::StringGridDrawCell(ui::TObject* sender, int col, int row, const 
     ui::TRect area = rect;
     if (auto* image = dynamic_cast<ui::TImage*>(StringGrid->CellObject(col, row))) {
         // At the picture control's own size, not cut to the cell.
-        area = ui::TRect{rect.Left, rect.Top, rect.Left + image->Width(), rect.Top + image->Height()};
+        area =
+            ui::TRect{rect.Left, rect.Top, rect.Left + image->Width(), rect.Top + image->Height()};
         canvas.Brush().SetColor(ui::clWhite);
         canvas.FillRectangle(area);
         canvas.DrawStretched(area, image->Picture().AsBitmap());

@@ -14,7 +14,8 @@ void TFPreview::BFilterClick(ui::TObject* sender)
     for (int k = 0; k < GroupCount && !GroupNames[std::size_t(k)].isEmpty(); ++k) {
         include.SetRowCount(k + 2);
         include.SetCellText(0, k + 1, GroupNames[std::size_t(k)]);
-        include.SetCellText(1, k + 1, GroupInclude[std::size_t(k)] ? QStringLiteral("X") : QStringLiteral(" "));
+        include.SetCellText(
+            1, k + 1, GroupInclude[std::size_t(k)] ? QStringLiteral("X") : QStringLiteral(" "));
     }
     // A report without group names cannot take the heading row: the class library's error.
     include.SetFixedRows(1);

@@ -67,7 +67,8 @@ void TFPreview::ApplyGroupFilter()
 
 void TFPreview::ShowHeaderCaption()
 {
-    BHeader->SetCaption(HeaderPanel->Visible() ? QStringLiteral("Hide Header") : QStringLiteral("Show Header"));
+    BHeader->SetCaption(HeaderPanel->Visible() ? QStringLiteral("Hide Header")
+                                               : QStringLiteral("Show Header"));
 }
 
 void TFPreview::BHeaderClick(ui::TObject* sender)

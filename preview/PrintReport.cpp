@@ -4,8 +4,8 @@
 #include "Preview.h"
 #include "Printing.h"
 
-#include "rtl/TextHelpers.h"
 #include "rtl/TStrings.h"
+#include "rtl/TextHelpers.h"
 #include "ui/TApplication.h"
 #include "ui/TImage.h"
 #include "ui/TLabel.h"
@@ -43,8 +43,12 @@ const long double LeftMarginInches = SixByteReal(0.2L);
 class CopyLayout {
 public:
     CopyLayout(ui::TPrinter& printer, int ppi, long double scale)
-        : m_printer(printer), m_ppi(ppi), m_scale(scale), m_top(Round(TopMarginInches * ppi)),
-          m_left(Round(LeftMarginInches * ppi)), m_pageHeight(printer.PageHeight())
+        : m_printer(printer),
+          m_ppi(ppi),
+          m_scale(scale),
+          m_top(Round(TopMarginInches * ppi)),
+          m_left(Round(LeftMarginInches * ppi)),
+          m_pageHeight(printer.PageHeight())
     {
         Y = m_top;
     }
@@ -152,7 +156,8 @@ void TFPreview::PrintCopy(ui::TPrinter& printer)
         const int y = int(page.Y);
         for (int c = 0; c < StringGrid->ColCount(); ++c) {
             if (auto* image = dynamic_cast<ui::TImage*>(StringGrid->CellObject(c, r)))
-                canvas.DrawStretched(ui::TRect{x, y, x + page.Scaled(image->Width()), y + page.Scaled(image->Height())},
+                canvas.DrawStretched(ui::TRect{x, y, x + page.Scaled(image->Width()),
+                                               y + page.Scaled(image->Height())},
                                      image->Picture().AsBitmap());
             canvas.WriteText(x, y, StringGrid->CellText(c, r));
             x += page.Scaled(StringGrid->ColumnWidth(c));
@@ -170,7 +175,8 @@ void TFPreview::PrintReport()
     const bool windowWasShowing = FPrinting->Showing();
     bool jobStarted = false;
     try {
-        FPrinting->Panel1->SetCaption(QStringLiteral("Now Printing ") + Caption() + QStringLiteral("..."));
+        FPrinting->Panel1->SetCaption(QStringLiteral("Now Printing ") + Caption()
+                                      + QStringLiteral("..."));
         FPrinting->ShowForm();
         printer.SetJobTitle(Caption());
         const int copies = PrintDialog1->Copies();

@@ -47,7 +47,8 @@ int KeyIndex::CompareSlots(int a, int b) const
 {
     const size_t n = m_order.size();
     for (size_t f = 0; f < n; ++f) {
-        if (const int c = CompareInOrder(m_keys[size_t(a) * n + f], m_keys[size_t(b) * n + f], m_order[f]))
+        if (const int c =
+                CompareInOrder(m_keys[size_t(a) * n + f], m_keys[size_t(b) * n + f], m_order[f]))
             return c;
     }
     const qint64 sa = m_seqs[size_t(a)];

@@ -100,7 +100,8 @@ double SqliteStatement::ColumnReal(int column) const
 
 QString SqliteStatement::ColumnText(int column) const
 {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement.get(), column));
+    const auto* text =
+        reinterpret_cast<const char*>(sqlite3_column_text(m_statement.get(), column));
     const int bytes = sqlite3_column_bytes(m_statement.get(), column);
     return text ? QString::fromUtf8(text, bytes) : QString();
 }

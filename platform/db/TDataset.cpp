@@ -17,7 +17,8 @@ constexpr size_t RowCacheLimit = 512;
 
 [[noreturn]] void Calculating()
 {
-    throw rtl::EDatabaseError(QStringLiteral("Cannot perform this operation while calculating fields"));
+    throw rtl::EDatabaseError(
+        QStringLiteral("Cannot perform this operation while calculating fields"));
 }
 
 [[noreturn]] void NotEditing()
@@ -664,7 +665,8 @@ void TDataset::ReadRow(int row, const std::function<void()>& read)
     const auto forgetUnfinished = [&] {
         const auto it = cachedRow < 0 ? m_rowCache.end() : m_rowCache.find(cachedRow);
         if (it != m_rowCache.end()
-            && std::find(it->second.pending.begin(), it->second.pending.end(), 1) != it->second.pending.end())
+            && std::find(it->second.pending.begin(), it->second.pending.end(), 1)
+                   != it->second.pending.end())
             m_rowCache.erase(it);
     };
     try {
@@ -691,7 +693,8 @@ void TDataset::DetachSource(TDataSource* source) noexcept
     std::erase(m_sources, source);
 }
 
-template <typename F> void TDataset::ForEachLink(F f)
+template <typename F>
+void TDataset::ForEachLink(F f)
 {
     // A callback may attach or detach links and sources: walk copies, skip what went away.
     const std::vector<TDataSource*> sources = m_sources;

@@ -208,7 +208,8 @@ private:
 
     enum class Notice { ActiveChanged, DataSetChanged, RecordMoved, StateChanged, LayoutChanged };
     void Notify(Notice notice);
-    template <typename F> void ForEachLink(F f);
+    template <typename F>
+    void ForEachLink(F f);
 
     TDataSetState m_state = dsInactive;
     bool m_bof = true;

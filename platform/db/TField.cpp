@@ -31,7 +31,8 @@ bool IsInteger(TFieldType type)
 }
 
 // A stored value read as a real number; a text goes through the reader of its kind.
-template <typename ReadText> double RealOf(const Value& v, ReadText readText)
+template <typename ReadText>
+double RealOf(const Value& v, ReadText readText)
 {
     if (const auto* d = std::get_if<double>(&v))
         return *d;
@@ -46,8 +47,13 @@ template <typename ReadText> double RealOf(const Value& v, ReadText readText)
 
 TField::TField(TDataset& owner, QString fieldName, TFieldType dataType, int size,
                const TFieldDesign& design)
-    : m_dataset(&owner), m_fieldName(std::move(fieldName)), m_dataType(dataType), m_size(size),
-      m_calculated(design.calculated), m_required(design.required), m_readOnly(design.readOnly),
+    : m_dataset(&owner),
+      m_fieldName(std::move(fieldName)),
+      m_dataType(dataType),
+      m_size(size),
+      m_calculated(design.calculated),
+      m_required(design.required),
+      m_readOnly(design.readOnly),
       m_visible(!design.hidden),
       m_displayWidth(design.displayWidth.value_or(DefaultDisplayWidth(dataType, size))),
       m_displayLabel(design.displayLabel.value_or(QString()))
@@ -57,8 +63,12 @@ TField::TField(TDataset& owner, QString fieldName, TFieldType dataType, int size
 
 TField::TField(DynamicKey, TDataset& owner, QString fieldName, TFieldType dataType, int size,
                bool required)
-    : m_dataset(&owner), m_fieldName(std::move(fieldName)), m_dataType(dataType), m_size(size),
-      m_persistent(false), m_required(required),
+    : m_dataset(&owner),
+      m_fieldName(std::move(fieldName)),
+      m_dataType(dataType),
+      m_size(size),
+      m_persistent(false),
+      m_required(required),
       m_displayWidth(DefaultDisplayWidth(dataType, size))
 {
 }

@@ -96,7 +96,8 @@ QString TTable::HostFileName(bool mustExist) const
     if (mustExist) {
         const QFileInfo info(host);
         if (!info.exists())
-            throw rtl::EDatabaseError(QStringLiteral("Table does not exist: %1").arg(TableFileName()));
+            throw rtl::EDatabaseError(
+                QStringLiteral("Table does not exist: %1").arg(TableFileName()));
         if (info.isDir())
             throw rtl::EDatabaseError(QStringLiteral("Not a table file: %1").arg(TableFileName()));
     }
@@ -118,7 +119,8 @@ void TTable::UpdateIndexDefinitions()
     if (m_cursor) {
         m_indexDefs = m_cursor->File().IndexDefs();
     } else {
-        const std::shared_ptr<TableFile> file = TableFile::Open(HostFileName(true), TableFileName());
+        const std::shared_ptr<TableFile> file =
+            TableFile::Open(HostFileName(true), TableFileName());
         m_indexDefs = file->IndexDefs();
     }
     m_indexDefsStale = false;
@@ -259,8 +261,8 @@ std::optional<std::vector<Value>> TTable::MasterValuesFor(const KeyLayout& layou
         return std::nullopt;
     const std::vector<const TField*>& fields = MasterFieldList(*source->DataSet());
     if (fields.size() > layout.columns.size())
-        throw rtl::EDatabaseError(
-            QStringLiteral("Table '%1' has no index for fields '%2'").arg(m_tableName, m_masterFields));
+        throw rtl::EDatabaseError(QStringLiteral("Table '%1' has no index for fields '%2'")
+                                      .arg(m_tableName, m_masterFields));
     std::vector<Value> values;
     values.reserve(fields.size());
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -312,8 +314,8 @@ std::vector<Value> TTable::KeyValues(const QVariantList& values) const
     key.reserve(size_t(values.size()));
     for (qsizetype i = 0; i < values.size(); ++i) {
         const TFieldType type = layout.types[size_t(i)];
-        key.push_back(StoredFromField(
-            type, FieldFromVariant(type, values[i], KeyLabel(layout, size_t(i)))));
+        key.push_back(
+            StoredFromField(type, FieldFromVariant(type, values[i], KeyLabel(layout, size_t(i)))));
     }
     return key;
 }
@@ -437,7 +439,8 @@ int TTable::TransferRecords(TTable& source, TBatchMode mode)
                 }
                 // As every other write: a text no longer than the target field holds.
                 if (toType == ftString) {
-                    if (auto* text = std::get_if<QString>(&value); text && text->size() > toDefs.At(c).Size())
+                    if (auto* text = std::get_if<QString>(&value);
+                        text && text->size() > toDefs.At(c).Size())
                         text->truncate(toDefs.At(c).Size());
                 }
                 insert.Bind(parameter++, value);
@@ -473,7 +476,8 @@ void TTable::CursorOpen()
         m_indexDefs = file->IndexDefs();
         m_indexDefsStale = false;
     }
-    const TIndexDef* def = ResolveIndex(file->IndexDefs(), m_tableName, m_indexFieldNames, m_indexName);
+    const TIndexDef* def =
+        ResolveIndex(file->IndexDefs(), m_tableName, m_indexFieldNames, m_indexName);
     KeyLayout layout = KeyLayout::For(def, file->FieldDefs());
     std::vector<TableCursor::FieldSlot> fieldSlots;
     for (int i = 0; i < NumberOfFields(); ++i)
@@ -510,7 +514,8 @@ void TTable::CursorReadRowDeferred(int row, Record& record)
 
 void TTable::CursorFillPending(Record& record, int field)
 {
-    record.readAt = m_cursor->FillPending(record.row, field, record.values, record.pending, record.readAt);
+    record.readAt =
+        m_cursor->FillPending(record.row, field, record.values, record.pending, record.readAt);
 }
 
 void TTable::CursorReadForEdit(int row, Record& record)

@@ -34,7 +34,9 @@ KeyLayout KeyLayout::For(const TIndexDef* index, const TFieldDefs& fileDefs)
 
 TableCursor::TableCursor(std::shared_ptr<TableFile> file, std::vector<FieldSlot> fields,
                          KeyLayout layout)
-    : m_file(std::move(file)), m_fields(std::move(fields)), m_layout(std::move(layout)),
+    : m_file(std::move(file)),
+      m_fields(std::move(fields)),
+      m_layout(std::move(layout)),
       m_keys(m_layout.order)
 {
     m_fieldOfColumn.assign(size_t(m_file->FieldDefs().Count()), -1);
@@ -105,7 +107,9 @@ bool TableCursor::ReadFromWindow(int row)
                     term += QStringLiteral(" COLLATE NOCASE");
                 if (f < masterCount)
                     conditions << QStringLiteral("%1 IS ?%2").arg(term).arg(f + 1);
-                orderTerms << term + (m_layout.order[f].descending ? QStringLiteral(" DESC") : QString());
+                orderTerms << term
+                                  + (m_layout.order[f].descending ? QStringLiteral(" DESC")
+                                                                  : QString());
             }
             orderTerms << QStringLiteral("_seq");
             QString sql = QStringLiteral("SELECT %1 FROM records").arg(columns.join(u", "));
@@ -232,7 +236,8 @@ QString TableCursor::ViewCondition(std::vector<Value>& bound) const
             if (f >= masterCount)
                 conditions << QStringLiteral("%1 IS %2").arg(column(f), parameter(start[f]));
         }
-        if (f < m_layout.columns.size() && f >= masterCount && (f < start.size() || f < end.size())) {
+        if (f < m_layout.columns.size() && f >= masterCount
+            && (f < start.size() || f < end.size())) {
             // In index order: empty first, then by value; descending turns both around.
             const bool descending = m_layout.order[f].descending;
             const QString name = column(f);
@@ -414,7 +419,8 @@ void TableCursor::CatchUp()
     if (!outside && m_seenGeneration == m_file->Generation())
         return;
     size_t count = 0;
-    const TableFile::Change* changes = outside ? nullptr : m_file->ChangesAfter(m_seenGeneration, count);
+    const TableFile::Change* changes =
+        outside ? nullptr : m_file->ChangesAfter(m_seenGeneration, count);
     // Finding each record among many keys would cost more than reading them again.
     if (!changes || double(count) * m_keys.Size() > 4e6) {
         Unload();
@@ -561,11 +567,13 @@ void TableCursor::ReadRowForEdit(int row, std::vector<Value>& values)
     m_editGeneration = m_file->Generation();
     for (size_t i = 0; i < m_fields.size(); ++i) {
         const int column = m_fields[i].column;
-        values[i] = column < 0 ? Value() : FieldFromStored(m_fields[i].type, m_editStored[size_t(column)]);
+        values[i] =
+            column < 0 ? Value() : FieldFromStored(m_fields[i].type, m_editStored[size_t(column)]);
     }
 }
 
-quint64 TableCursor::ReadRowDeferred(int row, std::vector<Value>& values, std::vector<char>& pending)
+quint64 TableCursor::ReadRowDeferred(int row, std::vector<Value>& values,
+                                     std::vector<char>& pending)
 {
     pending.clear();
     const quint64 generation = m_file->Generation();
@@ -593,7 +601,8 @@ quint64 TableCursor::FillPending(int row, int field, std::vector<Value>& values,
     const bool onRow = m_windowOpen && m_windowRow == row && m_windowGeneration == generation
                        && readAt == generation && m_windowEpoch == m_file->ReaderEpoch();
     if (onRow) {
-        values[f] = FieldFromStored(m_fields[f].type, m_window->ColumnValue(1 + m_selectColumnOf[f]));
+        values[f] =
+            FieldFromStored(m_fields[f].type, m_window->ColumnValue(1 + m_selectColumnOf[f]));
         pending[f] = 0;
         return readAt;
     }
@@ -635,7 +644,6 @@ std::vector<Value> TableCursor::KeyOf(const std::vector<Value>& values, int oldP
     }
     return key;
 }
-
 
 int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
 {
@@ -685,7 +693,8 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
     std::vector<Value> key = KeyOf(values, oldPosition);
     int position = oldPosition;
     // Most saves leave the key as it was: the record keeps its place.
-    const bool sameKey = oldPosition >= 0 && m_keys.CompareAt(oldPosition, key.data(), int(key.size())) == 0;
+    const bool sameKey =
+        oldPosition >= 0 && m_keys.CompareAt(oldPosition, key.data(), int(key.size())) == 0;
     if (sameKey) {
         m_keys.ReplaceKey(oldPosition, std::move(key));
     } else {
@@ -708,7 +717,9 @@ int TableCursor::Delete(int row)
     if (!stale)
         EnsureLoaded();
     m_rows.clear();
-    const std::vector<Value> key = !stale ? std::vector<Value>() : m_loaded ? KeyOf(row) : StoredKeyOf(seq);
+    const std::vector<Value> key = !stale     ? std::vector<Value>()
+                                   : m_loaded ? KeyOf(row)
+                                              : StoredKeyOf(seq);
     m_file->ResetReaders();
     {
         SqliteStatement& remove = m_delete.Get(*m_file);

@@ -49,7 +49,10 @@ public:
     // changed; reads them again when the file was written from outside or the changes are no
     // longer all known.
     void CatchUp();
-    bool IsStale() const { return (m_loaded || m_counted) && m_seenGeneration != m_file->Generation(); }
+    bool IsStale() const
+    {
+        return (m_loaded || m_counted) && m_seenGeneration != m_file->Generation();
+    }
 
     // Master values (stored form) for the first index fields; nullopt: no link.
     const std::optional<std::vector<Value>>& MasterValues() const { return m_master; }
@@ -114,14 +117,16 @@ private:
     // of looking up each record. Any other read looks the record up by its number.
     bool ReadFromWindow(int row);
     void CloseWindow() noexcept;
-    void FillFrom(const SqliteStatement& statement, int firstColumn, std::vector<Value>& values) const;
+    void FillFrom(const SqliteStatement& statement, int firstColumn,
+                  std::vector<Value>& values) const;
 
     // Declared first: the statements below must go before the connection they belong to.
     std::shared_ptr<TableFile> m_file;
     std::vector<FieldSlot> m_fields;
     KeyLayout m_layout;
     std::vector<int> m_fieldOfColumn; // file column -> field slot, -1 when unbound
-    std::vector<int> m_selectColumnOf; // field slot -> its column in a row statement, -1 when calculated
+    std::vector<int>
+        m_selectColumnOf; // field slot -> its column in a row statement, -1 when calculated
     // Prepared by the file when first used, shared with its other datasets.
     struct LazyStatement {
         QString sql;

@@ -11,10 +11,10 @@
 #include <QSet>
 #include <QUuid>
 
+#include <mutex>
+
 #include <fcntl.h>
 #include <unistd.h>
-
-#include <mutex>
 
 namespace db {
 namespace {
@@ -130,9 +130,9 @@ void WriteSchema(SqliteConnection& connection, const TFieldDefs& fields, const T
     SqliteTransaction transaction(connection);
     connection.Execute(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId));
     connection.Execute(QStringLiteral("PRAGMA user_version=%1").arg(FormatVersion));
-    connection.Execute(QStringLiteral(
-        "CREATE TABLE fielddefs (position INTEGER PRIMARY KEY, name TEXT NOT NULL, "
-        "type TEXT NOT NULL, size INTEGER NOT NULL, required INTEGER NOT NULL)"));
+    connection.Execute(
+        QStringLiteral("CREATE TABLE fielddefs (position INTEGER PRIMARY KEY, name TEXT NOT NULL, "
+                       "type TEXT NOT NULL, size INTEGER NOT NULL, required INTEGER NOT NULL)"));
     connection.Execute(QStringLiteral(
         "CREATE TABLE indexdefs (position INTEGER PRIMARY KEY, name TEXT NOT NULL, "
         "fields TEXT NOT NULL, is_primary INTEGER NOT NULL, is_unique INTEGER NOT NULL, "
@@ -142,8 +142,9 @@ void WriteSchema(SqliteConnection& connection, const TFieldDefs& fields, const T
         columns << QuotedName(def.Name()) + u' ' + SqlTypeOf(def);
     connection.Execute(QStringLiteral("CREATE TABLE records (%1)").arg(columns.join(u", ")));
 
-    SqliteStatement addField(connection, QStringLiteral(
-        "INSERT INTO fielddefs (position, name, type, size, required) VALUES (?1, ?2, ?3, ?4, ?5)"));
+    SqliteStatement addField(connection,
+                             QStringLiteral("INSERT INTO fielddefs (position, name, type, size, "
+                                            "required) VALUES (?1, ?2, ?3, ?4, ?5)"));
     int position = 0;
     for (const TFieldDef& def : fields) {
         StatementReset reset(addField);
@@ -154,9 +155,10 @@ void WriteSchema(SqliteConnection& connection, const TFieldDefs& fields, const T
         addField.BindInteger(5, def.Required() ? 1 : 0);
         addField.Step();
     }
-    SqliteStatement addIndex(connection, QStringLiteral(
-        "INSERT INTO indexdefs (position, name, fields, is_primary, is_unique, case_insensitive, "
-        "descending) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
+    SqliteStatement addIndex(connection,
+                             QStringLiteral("INSERT INTO indexdefs (position, name, fields, "
+                                            "is_primary, is_unique, case_insensitive, "
+                                            "descending) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
     position = 0;
     for (const TIndexDef& def : indexes) {
         const TIndexOptions options = def.Options();
@@ -338,7 +340,8 @@ const TableFile::Change* TableFile::ChangesAfter(quint64 generation, size_t& cou
 qint64 TableFile::DataVersion()
 {
     if (!m_dataVersion)
-        m_dataVersion = std::make_unique<SqliteStatement>(m_connection, QStringLiteral("PRAGMA data_version"));
+        m_dataVersion =
+            std::make_unique<SqliteStatement>(m_connection, QStringLiteral("PRAGMA data_version"));
     StatementReset reset(*m_dataVersion);
     return m_dataVersion->Step() ? m_dataVersion->ColumnInteger(0) : 0;
 }
@@ -362,7 +365,8 @@ void TableFile::CheckEmptyKeys(qint64 seq)
             QStringList same;
             QStringList empty;
             for (const QString& field : def.FieldNames()) {
-                const QString column = QuotedName(m_fieldDefs.At(m_fieldDefs.IndexOf(field)).Name());
+                const QString column =
+                    QuotedName(m_fieldDefs.At(m_fieldDefs.IndexOf(field)).Name());
                 same << QStringLiteral("o.%1 IS n.%1%2")
                             .arg(column, options.testFlag(ixCaseInsensitive)
                                              ? QStringLiteral(" COLLATE NOCASE")
@@ -371,8 +375,9 @@ void TableFile::CheckEmptyKeys(qint64 seq)
             }
             m_emptyKeyChecks.push_back(std::make_unique<SqliteStatement>(
                 m_connection,
-                QStringLiteral("SELECT 1 FROM records AS n, records AS o WHERE n._seq = ?1 AND (%1) "
-                               "AND o._seq <> n._seq AND %2 LIMIT 1")
+                QStringLiteral(
+                    "SELECT 1 FROM records AS n, records AS o WHERE n._seq = ?1 AND (%1) "
+                    "AND o._seq <> n._seq AND %2 LIMIT 1")
                     .arg(empty.join(QStringLiteral(" OR ")), same.join(QStringLiteral(" AND ")))));
         }
         m_emptyKeyChecksPrepared = true;
@@ -423,8 +428,9 @@ void TableFile::Validate()
 void TableFile::ReadDefinitions()
 {
     const QString& dosName = DosName();
-    SqliteStatement fields(m_connection, QStringLiteral(
-        "SELECT name, type, size, required FROM fielddefs ORDER BY position"));
+    SqliteStatement fields(
+        m_connection,
+        QStringLiteral("SELECT name, type, size, required FROM fielddefs ORDER BY position"));
     while (fields.Step()) {
         const auto type = TypeFromName(fields.ColumnText(1));
         if (!type)
@@ -432,9 +438,10 @@ void TableFile::ReadDefinitions()
         m_fieldDefs.Add(fields.ColumnText(0), *type, int(fields.ColumnInteger(2)),
                         fields.ColumnInteger(3) != 0);
     }
-    SqliteStatement indexes(m_connection, QStringLiteral(
-        "SELECT name, fields, is_primary, is_unique, case_insensitive, descending FROM indexdefs "
-        "ORDER BY position"));
+    SqliteStatement indexes(m_connection,
+                            QStringLiteral("SELECT name, fields, is_primary, is_unique, "
+                                           "case_insensitive, descending FROM indexdefs "
+                                           "ORDER BY position"));
     while (indexes.Step()) {
         TIndexOptions options;
         options.setFlag(ixPrimary, indexes.ColumnInteger(2) != 0);
@@ -449,14 +456,16 @@ void TableFile::ReadDefinitions()
         Damaged(dosName);
     }
     // The records table must have exactly the defined columns, in order.
-    SqliteStatement columns(m_connection, QStringLiteral("SELECT name FROM pragma_table_info('records')"));
+    SqliteStatement columns(m_connection,
+                            QStringLiteral("SELECT name FROM pragma_table_info('records')"));
     int column = -1;
     while (columns.Step()) {
         const QString name = columns.ColumnText(0);
-        const bool fits = column < 0 ? name == QStringLiteral("_seq")
-                                     : column < m_fieldDefs.Count()
-                                           && name.compare(m_fieldDefs.At(column).Name(),
-                                                           Qt::CaseInsensitive) == 0;
+        const bool fits =
+            column < 0
+                ? name == QStringLiteral("_seq")
+                : column < m_fieldDefs.Count()
+                      && name.compare(m_fieldDefs.At(column).Name(), Qt::CaseInsensitive) == 0;
         if (!fits)
             Damaged(dosName);
         ++column;

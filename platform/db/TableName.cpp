@@ -13,7 +13,8 @@ void CheckTableName(const QString& tableName)
         bad = bad || c == u'\\' || c == u'/' || c == u':' || c.unicode() < 0x20;
     if (bad || tableName == QStringLiteral("."))
         throw rtl::EDatabaseError(
-            QStringLiteral("Invalid table name '%1': a table is named without a path").arg(tableName));
+            QStringLiteral("Invalid table name '%1': a table is named without a path")
+                .arg(tableName));
 }
 
 QString TableFileNameOf(const QString& tableName)

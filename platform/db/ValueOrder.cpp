@@ -18,7 +18,8 @@ int Rank(const Value& v)
     }
 }
 
-template <typename T> int Sign(T a, T b)
+template <typename T>
+int Sign(T a, T b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }

@@ -43,7 +43,8 @@ PortTable& Ports()
 // 1 to 9 for "COM1" ... "COM9" in any case, else 0.
 int PortNumber(const QString& deviceName)
 {
-    if (deviceName.size() != 4 || deviceName.left(3).compare(QStringLiteral("COM"), Qt::CaseInsensitive) != 0)
+    if (deviceName.size() != 4
+        || deviceName.left(3).compare(QStringLiteral("COM"), Qt::CaseInsensitive) != 0)
         return 0;
     const QChar digit = deviceName.at(3);
     return (digit >= u'1' && digit <= u'9') ? digit.digitValue() : 0;
@@ -53,7 +54,8 @@ int PortNumber(const QString& deviceName)
 // kinds of handshake (c_cflag, IXON/IXOFF) stay as the system set them.
 termios ByteMode(termios settings)
 {
-    settings.c_iflag &= ~tcflag_t(INLCR | IGNCR | ICRNL | ISTRIP | PARMRK | BRKINT | IUCLC | IMAXBEL);
+    settings.c_iflag &=
+        ~tcflag_t(INLCR | IGNCR | ICRNL | ISTRIP | PARMRK | BRKINT | IUCLC | IMAXBEL);
     settings.c_oflag &= ~tcflag_t(OPOST);
     settings.c_lflag &= ~tcflag_t(ICANON | ECHO | ECHOE | ECHOK | ECHONL | ISIG | IEXTEN | XCASE);
     settings.c_cc[VMIN] = 0;
@@ -64,9 +66,12 @@ termios ByteMode(termios settings)
 int OpenError(int error)
 {
     switch (error) {
-    case EBUSY: return IE_OPEN;
-    case ENOMEM: return IE_MEMORY;
-    default: return IE_HARDWARE;
+    case EBUSY:
+        return IE_OPEN;
+    case ENOMEM:
+        return IE_MEMORY;
+    default:
+        return IE_HARDWARE;
     }
 }
 
@@ -102,7 +107,8 @@ int OpenComm(const QString& deviceName, int inQueueSize, int outQueueSize)
     const int number = PortNumber(deviceName);
     if (number == 0)
         return IE_BADID;
-    if (inQueueSize < 0 || inQueueSize > LargestQueue || outQueueSize < 0 || outQueueSize > LargestQueue)
+    if (inQueueSize < 0 || inQueueSize > LargestQueue || outQueueSize < 0
+        || outQueueSize > LargestQueue)
         return IE_MEMORY;
 
     PortTable& table = Ports();

@@ -4,6 +4,7 @@
 // no server answers. Servers are the services running on this machine (our own Program Manager
 // among them); a program that is started registers its service.
 #include <QString>
+
 #include <functional>
 #include <memory>
 

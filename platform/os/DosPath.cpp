@@ -94,13 +94,15 @@ ParsedPath Parse(const QString& dosPath)
     if (rest.isEmpty() || !IsSeparator(rest[0]))
         result.parts = world.currentDirs[result.drive];
     AppendComponents(result.parts, rest);
-    result.trailingSeparator = !rest.isEmpty() && IsSeparator(rest.back()) && !result.parts.isEmpty();
+    result.trailingSeparator =
+        !rest.isEmpty() && IsSeparator(rest.back()) && !result.parts.isEmpty();
     return result;
 }
 
 QString DosForm(const ParsedPath& path)
 {
-    QString text = QString(DriveLetter(path.drive)) + QStringLiteral(":\\") + path.parts.join(u'\\');
+    QString text =
+        QString(DriveLetter(path.drive)) + QStringLiteral(":\\") + path.parts.join(u'\\');
     if (path.trailingSeparator)
         text += u'\\';
     return text;
@@ -131,8 +133,8 @@ QString FindEntry(const QString& dir, const QString& name)
 {
     if (QFileInfo::exists(dir + u'/' + name))
         return name;
-    const QStringList entries =
-        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList entries = QDir(dir).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;

@@ -23,7 +23,8 @@ QString OneLine(const QString& text)
 
 [[noreturn]] void BadLine(const QString& name, qsizetype line, const QString& why)
 {
-    throw rtl::EInOutError(QStringLiteral("Help file %1, line %2: %3").arg(name).arg(line + 1).arg(why));
+    throw rtl::EInOutError(
+        QStringLiteral("Help file %1, line %2: %3").arg(name).arg(line + 1).arg(why));
 }
 
 } // namespace
@@ -59,13 +60,15 @@ HelpFile HelpFile::Parse(const QByteArray& bytes, const QString& name)
             const QString number = line.section(QLatin1Char(' '), 1, 1, QString::SectionSkipEmpty);
             bool ok = false;
             const qlonglong context = number.toLongLong(&ok);
-            if (!ok || context < 0 || context > std::numeric_limits<int>::max() || number.startsWith(QLatin1Char('+')))
+            if (!ok || context < 0 || context > std::numeric_limits<int>::max()
+                || number.startsWith(QLatin1Char('+')))
                 BadLine(name, i, QStringLiteral("\"%1\" is not a context number").arg(number));
             if (help.HasTopic(static_cast<int>(context)))
                 BadLine(name, i, QStringLiteral("topic %1 is there twice").arg(context));
             endParagraph();
             topic = &help.m_topics[static_cast<int>(context)];
-            topic->Title = line.section(QLatin1Char(' '), 2, -1, QString::SectionSkipEmpty).trimmed();
+            topic->Title =
+                line.section(QLatin1Char(' '), 2, -1, QString::SectionSkipEmpty).trimmed();
             continue;
         }
         if (line.isEmpty()) {
@@ -137,7 +140,8 @@ QByteArray HelpFile::ToBytes() const
             if (i > 0)
                 text += QStringLiteral("\r\n");
             const QString& paragraph = topic.Paragraphs[i];
-            text += (paragraph.startsWith(QLatin1Char('@')) ? QStringLiteral("@") : QString()) + paragraph + QStringLiteral("\r\n");
+            text += (paragraph.startsWith(QLatin1Char('@')) ? QStringLiteral("@") : QString())
+                    + paragraph + QStringLiteral("\r\n");
         }
     }
     return text.toUtf8();

@@ -19,6 +19,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
 #include <map>
 
 namespace os {

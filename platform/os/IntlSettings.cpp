@@ -54,8 +54,9 @@ struct FileStamp {
         const auto same = [](const timespec& a, const timespec& b) {
             return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
         };
-        return hostPath == o.hostPath && present == o.present && device == o.device && inode == o.inode
-               && size == o.size && same(modified, o.modified) && same(changed, o.changed);
+        return hostPath == o.hostPath && present == o.present && device == o.device
+               && inode == o.inode && size == o.size && same(modified, o.modified)
+               && same(changed, o.changed);
     }
 };
 
@@ -78,9 +79,15 @@ rtl::IntlFormats IntlFormatsFrom(const ProfileText& profile)
     } else {
         // "/" in a format stands for sDate.
         switch (ReadInt(profile, QStringLiteral("iDate"), 0, 0, 2)) {
-        case 1: f.ShortDateFormat = QStringLiteral("d/M/yy"); break;
-        case 2: f.ShortDateFormat = QStringLiteral("yy/M/d"); break;
-        default: f.ShortDateFormat = QStringLiteral("M/d/yy"); break;
+        case 1:
+            f.ShortDateFormat = QStringLiteral("d/M/yy");
+            break;
+        case 2:
+            f.ShortDateFormat = QStringLiteral("yy/M/d");
+            break;
+        default:
+            f.ShortDateFormat = QStringLiteral("M/d/yy");
+            break;
         }
     }
     f.CurrencyString = profile.Read(Intl, QStringLiteral("sCurrency"), f.CurrencyString);

@@ -132,7 +132,8 @@ qsizetype ProfileText::FindKey(qsizetype header, const QString& key) const
     return -1;
 }
 
-QString ProfileText::Read(const QString& section, const QString& key, const QString& defaultValue) const
+QString ProfileText::Read(const QString& section, const QString& key,
+                          const QString& defaultValue) const
 {
     if (section.trimmed().isEmpty() || key.trimmed().isEmpty())
         return defaultValue;
@@ -147,7 +148,8 @@ QString ProfileText::Read(const QString& section, const QString& key, const QStr
     if (equals < 0)
         return defaultValue;
     QString value = OneLine(text.mid(equals + 1)).trimmed();
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
+        && value.back() == value.front())
         value = value.mid(1, value.size() - 2);
     return rtl::ShortString(value);
 }

@@ -48,7 +48,9 @@ bool ParseCommands(const QString& text, QList<ParsedCommand>& commands)
     qsizetype i = 0;
     const qsizetype n = text.size();
     const auto skipBlanks = [&] {
-        while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' || text[i] == u'\n' || text[i] == u'\0'))
+        while (i < n
+               && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' || text[i] == u'\n'
+                   || text[i] == u'\0'))
             ++i;
     };
     skipBlanks();
@@ -122,7 +124,7 @@ QString HostOrEmpty(const QString& dosPath)
 
 ProgramManager::ProgramManager()
 {
-    for (const QString& folder : { Applications(), DesktopDirectories(), MergedMenus() }) {
+    for (const QString& folder : {Applications(), DesktopDirectories(), MergedMenus()}) {
         if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
             throw rtl::EInOutError(QStringLiteral("Cannot create folder %1").arg(folder));
     }
@@ -130,18 +132,20 @@ ProgramManager::ProgramManager()
 
 QString ProgramManager::MenuFileOf(const QString& group)
 {
-    return MergedMenus() + QStringLiteral("/progman-") + desktop::FileIdOf(group) + QStringLiteral(".menu");
+    return MergedMenus() + QStringLiteral("/progman-") + desktop::FileIdOf(group)
+           + QStringLiteral(".menu");
 }
 
 QString ProgramManager::DirectoryFileOf(const QString& group)
 {
-    return DesktopDirectories() + QStringLiteral("/progman-") + desktop::FileIdOf(group) + QStringLiteral(".directory");
+    return DesktopDirectories() + QStringLiteral("/progman-") + desktop::FileIdOf(group)
+           + QStringLiteral(".directory");
 }
 
 QString ProgramManager::ItemFileOf(const QString& group, const QString& item)
 {
-    return Applications() + QStringLiteral("/progman-") + desktop::FileIdOf(group) + u'-' + desktop::FileIdOf(item)
-           + QStringLiteral(".desktop");
+    return Applications() + QStringLiteral("/progman-") + desktop::FileIdOf(group) + u'-'
+           + desktop::FileIdOf(item) + QStringLiteral(".desktop");
 }
 
 bool ProgramManager::HasTopic(const QString& topic) const
@@ -171,7 +175,9 @@ bool ProgramManager::CarryOut(const QString& commands)
 
 bool ProgramManager::Command(const QString& name, const QStringList& arguments)
 {
-    const auto is = [&name](const char* command) { return name.compare(QLatin1String(command), Qt::CaseInsensitive) == 0; };
+    const auto is = [&name](const char* command) {
+        return name.compare(QLatin1String(command), Qt::CaseInsensitive) == 0;
+    };
     const QString first = arguments.value(0);
     if (is("CreateGroup"))
         return !first.isEmpty() && CreateGroup(first);
@@ -193,14 +199,15 @@ bool ProgramManager::Command(const QString& name, const QStringList& arguments)
 bool ProgramManager::CreateGroup(const QString& group)
 {
     const QString directoryName = QFileInfo(DirectoryFileOf(group)).fileName();
-    const QString directory = QStringLiteral("[Desktop Entry]\nType=Directory\nName=") + desktop::EscapeValue(group)
-                              + QStringLiteral("\n");
+    const QString directory = QStringLiteral("[Desktop Entry]\nType=Directory\nName=")
+                              + desktop::EscapeValue(group) + QStringLiteral("\n");
     const QString menu =
-        QStringLiteral("<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-                       " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
-                       "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>%1</Name>\n"
-                       "    <Directory>%2</Directory>\n    <Include>\n      <Category>%3</Category>\n"
-                       "    </Include>\n  </Menu>\n</Menu>\n")
+        QStringLiteral(
+            "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+            " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
+            "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>%1</Name>\n"
+            "    <Directory>%2</Directory>\n    <Include>\n      <Category>%3</Category>\n"
+            "    </Include>\n  </Menu>\n</Menu>\n")
             .arg(desktop::XmlText(group), desktop::XmlText(directoryName), GroupCategory(group));
     if (!QFileInfo::exists(MenuFileOf(group))
         && (!WriteText(DirectoryFileOf(group), directory) || !WriteText(MenuFileOf(group), menu)))
@@ -223,7 +230,8 @@ bool ProgramManager::DeleteGroup(const QString& group)
         return false;
     const QString prefix = QStringLiteral("progman-") + desktop::FileIdOf(group) + u'-';
     QDir items(Applications());
-    for (const QString& entry : items.entryList({ prefix + QStringLiteral("*.desktop") }, QDir::Files))
+    for (const QString& entry :
+         items.entryList({prefix + QStringLiteral("*.desktop")}, QDir::Files))
         items.remove(entry);
     QFile::remove(DirectoryFileOf(group));
     if (m_activeGroup.compare(group, Qt::CaseInsensitive) == 0)
@@ -254,7 +262,8 @@ bool ProgramManager::AddItem(const QStringList& arguments)
     QString programDos = program;
     const bool bare = !program.contains(u'\\') && !program.contains(u':');
     if (bare && !workDir.isEmpty())
-        programDos = workDir + (workDir.endsWith(u'\\') ? QString() : QStringLiteral("\\")) + program;
+        programDos =
+            workDir + (workDir.endsWith(u'\\') ? QString() : QStringLiteral("\\")) + program;
     const QString programHost = HostOrEmpty(programDos);
     const QString workHost = workDir.isEmpty() ? QString() : HostOrEmpty(workDir);
     if (programHost.isEmpty() || (!workDir.isEmpty() && workHost.isEmpty()))
@@ -274,17 +283,20 @@ bool ProgramManager::AddItem(const QStringList& arguments)
     // then named from there.
     const QFileInfo programInfo(programHost);
     if (passHome && programHost.contains(u'=') && !workHost.isEmpty()
-        && programInfo.absolutePath() == QFileInfo(workHost).absoluteFilePath() && !programInfo.fileName().contains(u'='))
+        && programInfo.absolutePath() == QFileInfo(workHost).absoluteFilePath()
+        && !programInfo.fileName().contains(u'='))
         exec << QStringLiteral("./") + programInfo.fileName();
     else
         exec << programHost;
     exec << words;
 
-    QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\nName=") + desktop::EscapeValue(name)
-                    + QStringLiteral("\nExec=") + desktop::ExecValue(exec) + u'\n';
+    QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\nName=")
+                    + desktop::EscapeValue(name) + QStringLiteral("\nExec=")
+                    + desktop::ExecValue(exec) + u'\n';
     if (!workHost.isEmpty())
         entry += QStringLiteral("Path=") + desktop::EscapeValue(workHost) + u'\n';
-    entry += QStringLiteral("Terminal=false\nCategories=") + GroupCategory(m_activeGroup) + QStringLiteral(";\n");
+    entry += QStringLiteral("Terminal=false\nCategories=") + GroupCategory(m_activeGroup)
+             + QStringLiteral(";\n");
     return WriteText(ItemFileOf(m_activeGroup, name), entry);
 }
 

@@ -37,9 +37,13 @@ QString ProfileDosPath(const QString& fileName)
 
 } // namespace
 
-TIniFile::TIniFile(const QString& fileName) : m_fileName(fileName), m_dosPath(ProfileDosPath(fileName)) {}
+TIniFile::TIniFile(const QString& fileName)
+    : m_fileName(fileName), m_dosPath(ProfileDosPath(fileName))
+{
+}
 
-QString TIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
+QString TIniFile::ReadString(const QString& section, const QString& key,
+                             const QString& defaultValue) const
 {
     return ReadProfile(m_dosPath).Read(section, key, defaultValue);
 }

@@ -11,7 +11,8 @@ public:
     // (C:\WINDOWS), as the profile functions take it; any other DOS path is that file.
     explicit TIniFile(const QString& fileName);
 
-    QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
+    QString ReadString(const QString& section, const QString& key,
+                       const QString& defaultValue) const;
 
     // Replaces the file in one step (temporary file, then rename). Raises rtl::EIniFileError
     // "Unable to write to %s" with the name the object was made with.

@@ -14,14 +14,16 @@ namespace {
 
 bool IsPlainName(const QString& name)
 {
-    return !name.contains(u'\\') && !name.contains(u'/') && !name.contains(u':') && !name.contains(QStringLiteral(".."));
+    return !name.contains(u'\\') && !name.contains(u'/') && !name.contains(u':')
+           && !name.contains(QStringLiteral(".."));
 }
 
 QString Joined(const QString& dir, const QString& name)
 {
     if (dir.isEmpty())
         return name;
-    return dir.endsWith(u'\\') || dir.endsWith(u'/') || dir.endsWith(u':') ? dir + name : dir + u'\\' + name;
+    return dir.endsWith(u'\\') || dir.endsWith(u'/') || dir.endsWith(u':') ? dir + name
+                                                                           : dir + u'\\' + name;
 }
 
 // The host path, or empty for a name on no drive.
@@ -49,9 +51,10 @@ std::uint32_t WriteFailure(QFileDevice::FileError error, int savedErrno)
 
 } // namespace
 
-std::uint32_t VerInstallFile(std::uint32_t flags, const QString& srcFileName, const QString& destFileName,
-                             const QString& srcDir, const QString& destDir, const QString& curDir,
-                             QString& tmpFile, unsigned& tmpFileLength)
+std::uint32_t VerInstallFile(std::uint32_t flags, const QString& srcFileName,
+                             const QString& destFileName, const QString& srcDir,
+                             const QString& destDir, const QString& curDir, QString& tmpFile,
+                             unsigned& tmpFileLength)
 {
     tmpFile.clear();
     if (!IsPlainName(srcFileName) || !IsPlainName(destFileName))
@@ -59,7 +62,8 @@ std::uint32_t VerInstallFile(std::uint32_t flags, const QString& srcFileName, co
 
     const QString sourceHost = HostOrEmpty(Joined(srcDir, srcFileName));
     QFile source(sourceHost);
-    if (sourceHost.isEmpty() || !QFileInfo(sourceHost).isFile() || !source.open(QIODevice::ReadOnly))
+    if (sourceHost.isEmpty() || !QFileInfo(sourceHost).isFile()
+        || !source.open(QIODevice::ReadOnly))
         return VIF_CANNOTREADSRC;
 
     const QString destDirHost = HostOrEmpty(destDir);
@@ -97,7 +101,8 @@ std::uint32_t VerInstallFile(std::uint32_t flags, const QString& srcFileName, co
     std::uint32_t result = 0;
     if (!curDir.isEmpty() && !(flags & VIFF_DONTDELETEOLD)) {
         const QString oldHost = HostOrEmpty(Joined(curDir, destFileName));
-        if (!oldHost.isEmpty() && QFileInfo(oldHost).canonicalFilePath() != QFileInfo(targetHost).canonicalFilePath()
+        if (!oldHost.isEmpty()
+            && QFileInfo(oldHost).canonicalFilePath() != QFileInfo(targetHost).canonicalFilePath()
             && QFileInfo::exists(oldHost) && !QFile::remove(oldHost))
             result |= VIF_CANNOTDELETECUR;
     }

@@ -3,6 +3,7 @@
 // written to a temporary file beside the target and renamed into place, so a failed copy never
 // leaves part of a file under the real name; a program keeps its run bit.
 #include <QString>
+
 #include <cstdint>
 
 namespace os {
@@ -41,8 +42,9 @@ inline constexpr std::uint32_t VIF_BUFFTOOSMALL = 0x00040000;
 //
 // A file name is a name, never a path: one holding "\", "/", ":" or ".." is refused with
 // VIF_CANNOTCREATE, so a list line such as "..\win.ini" cannot reach outside destDir.
-std::uint32_t VerInstallFile(std::uint32_t flags, const QString& srcFileName, const QString& destFileName,
-                             const QString& srcDir, const QString& destDir, const QString& curDir,
-                             QString& tmpFile, unsigned& tmpFileLength);
+std::uint32_t VerInstallFile(std::uint32_t flags, const QString& srcFileName,
+                             const QString& destFileName, const QString& srcDir,
+                             const QString& destDir, const QString& curDir, QString& tmpFile,
+                             unsigned& tmpFileLength);
 
 } // namespace os

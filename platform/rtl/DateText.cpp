@@ -98,14 +98,16 @@ QString DateToText(TDateTime value, const QString& format, const QString& separa
             else if (n == 2)
                 text += Padded(date.day(), 2);
             else
-                text += english.dayName(date.dayOfWeek(), n == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+                text += english.dayName(date.dayOfWeek(),
+                                        n == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
         } else if (field == u'm') {
             if (n == 1)
                 text += QString::number(date.month());
             else if (n == 2)
                 text += Padded(date.month(), 2);
             else
-                text += english.monthName(date.month(), n == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+                text += english.monthName(date.month(),
+                                          n == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
         } else {
             text += n <= 2 ? Padded(date.year() % 100, n) : Padded(date.year(), 4);
         }

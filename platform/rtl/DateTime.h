@@ -2,6 +2,7 @@
 // Date values: a double whose whole part counts days with 1 January of year 1 as day 1
 // (proleptic Gregorian) and whose fraction is the time of day.
 #include <QDate>
+
 #include <functional>
 
 namespace rtl {

@@ -2,13 +2,16 @@
 // The error classes the program raises and catches. Every layer throws these; the one
 // dispatch point of platform/ui turns them into the application's error box.
 #include <QString>
+
 #include <exception>
 
 namespace rtl {
 
 class Exception : public std::exception {
 public:
-    explicit Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    explicit Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8())
+    {
+    }
     const QString& Message() const noexcept { return m_message; }
     const char* what() const noexcept override { return m_utf8.constData(); }
 
@@ -17,10 +20,10 @@ private:
     QByteArray m_utf8;
 };
 
-#define VESTRIO_RTL_EXCEPTION(Name, Base)                       \
-    class Name : public Base {                                   \
-    public:                                                      \
-        using Base::Base;                                        \
+#define VESTRIO_RTL_EXCEPTION(Name, Base)                                                          \
+    class Name : public Base {                                                                     \
+    public:                                                                                        \
+        using Base::Base;                                                                          \
     };
 
 VESTRIO_RTL_EXCEPTION(EConvertError, Exception)

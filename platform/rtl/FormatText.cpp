@@ -9,7 +9,8 @@ namespace rtl {
 QString FormatText(const QString& format, std::initializer_list<FormatArgument> arguments)
 {
     const auto invalid = [&format] {
-        return EConvertError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(format));
+        return EConvertError(
+            QStringLiteral("Format '%1' invalid or incompatible with argument").arg(format));
     };
     const auto readNumber = [&format](qsizetype& i) {
         int n = -1;

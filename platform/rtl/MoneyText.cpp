@@ -70,32 +70,52 @@ QString Grouped(const QString& whole, const QString& separator)
 QString Positive(const QString& number, const QString& currency, int placement)
 {
     switch (placement) {
-    case 1: return number + currency;
-    case 2: return currency + u' ' + number;
-    case 3: return number + u' ' + currency;
-    default: return currency + number;
+    case 1:
+        return number + currency;
+    case 2:
+        return currency + u' ' + number;
+    case 3:
+        return number + u' ' + currency;
+    default:
+        return currency + number;
     }
 }
 
 QString Negative(const QString& n, const QString& c, int format)
 {
     switch (format) {
-    case 1: return u'-' + c + n;
-    case 2: return c + u'-' + n;
-    case 3: return c + n + u'-';
-    case 4: return u'(' + n + c + u')';
-    case 5: return u'-' + n + c;
-    case 6: return n + u'-' + c;
-    case 7: return n + c + u'-';
-    case 8: return u'-' + n + u' ' + c;
-    case 9: return u'-' + c + u' ' + n;
-    case 10: return n + u' ' + c + u'-';
-    case 11: return c + u' ' + n + u'-';
-    case 12: return c + QStringLiteral(" -") + n;
-    case 13: return n + QStringLiteral("- ") + c;
-    case 14: return QStringLiteral("(") + c + u' ' + n + u')';
-    case 15: return u'(' + n + u' ' + c + u')';
-    default: return u'(' + c + n + u')';
+    case 1:
+        return u'-' + c + n;
+    case 2:
+        return c + u'-' + n;
+    case 3:
+        return c + n + u'-';
+    case 4:
+        return u'(' + n + c + u')';
+    case 5:
+        return u'-' + n + c;
+    case 6:
+        return n + u'-' + c;
+    case 7:
+        return n + c + u'-';
+    case 8:
+        return u'-' + n + u' ' + c;
+    case 9:
+        return u'-' + c + u' ' + n;
+    case 10:
+        return n + u' ' + c + u'-';
+    case 11:
+        return c + u' ' + n + u'-';
+    case 12:
+        return c + QStringLiteral(" -") + n;
+    case 13:
+        return n + QStringLiteral("- ") + c;
+    case 14:
+        return QStringLiteral("(") + c + u' ' + n + u')';
+    case 15:
+        return u'(' + n + u' ' + c + u')';
+    default:
+        return u'(' + c + n + u')';
     }
 }
 
@@ -146,10 +166,12 @@ double TextToMoney(const QString& text, const IntlFormats& formats)
         } else if (s.front() == u'+') {
             s = s.mid(1).trimmed();
             changed = true;
-        } else if (!currency.isEmpty() && !sawCurrency && s.startsWith(currency, Qt::CaseInsensitive)) {
+        } else if (!currency.isEmpty() && !sawCurrency
+                   && s.startsWith(currency, Qt::CaseInsensitive)) {
             s = s.mid(currency.size()).trimmed();
             sawCurrency = changed = true;
-        } else if (!currency.isEmpty() && !sawCurrency && s.endsWith(currency, Qt::CaseInsensitive)) {
+        } else if (!currency.isEmpty() && !sawCurrency
+                   && s.endsWith(currency, Qt::CaseInsensitive)) {
             s.chop(currency.size());
             s = s.trimmed();
             sawCurrency = changed = true;
@@ -157,11 +179,13 @@ double TextToMoney(const QString& text, const IntlFormats& formats)
     }
 
     // Whole digits (thousand separators between groups of three allowed), then the fraction.
-    const QString decimal = formats.DecimalSeparator.isEmpty() ? QStringLiteral(".") : formats.DecimalSeparator;
+    const QString decimal =
+        formats.DecimalSeparator.isEmpty() ? QStringLiteral(".") : formats.DecimalSeparator;
     qsizetype point = s.indexOf(decimal);
     if (point < 0 && decimal != u"." && !formats.ThousandSeparator.startsWith(u'.'))
         point = s.indexOf(u'.');
-    const qsizetype pointSize = point < 0 ? 0 : (s.mid(point).startsWith(decimal) ? decimal.size() : 1);
+    const qsizetype pointSize =
+        point < 0 ? 0 : (s.mid(point).startsWith(decimal) ? decimal.size() : 1);
     QString whole = point < 0 ? s : s.left(point);
     const QString fraction = point < 0 ? QString() : s.mid(point + pointSize);
     const QString& thousand = formats.ThousandSeparator;
@@ -174,13 +198,16 @@ double TextToMoney(const QString& text, const IntlFormats& formats)
         whole = groups.join(QString());
     }
     const auto allDigits = [](const QString& part) {
-        return std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        return std::all_of(part.begin(), part.end(),
+                           [](QChar c) { return c >= u'0' && c <= u'9'; });
     };
     if ((whole.isEmpty() && fraction.isEmpty()) || !allDigits(whole) || !allDigits(fraction))
         throw invalid();
     bool ok = false;
-    const double value =
-        QStringLiteral("%1.%2").arg(whole.isEmpty() ? QStringLiteral("0") : whole, fraction.isEmpty() ? QStringLiteral("0") : fraction).toDouble(&ok);
+    const double value = QStringLiteral("%1.%2")
+                             .arg(whole.isEmpty() ? QStringLiteral("0") : whole,
+                                  fraction.isEmpty() ? QStringLiteral("0") : fraction)
+                             .toDouble(&ok);
     if (!ok || !std::isfinite(value))
         throw invalid();
     return negative ? -value : value;

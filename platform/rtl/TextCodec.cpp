@@ -58,7 +58,8 @@ QByteArray EncodeCp1252(const QString& text)
             continue;
         }
         const auto* found = std::find(std::begin(Cp1252High), std::end(Cp1252High), u);
-        bytes += found == std::end(Cp1252High) ? '?' : char(0x80 + (found - std::begin(Cp1252High)));
+        bytes +=
+            found == std::end(Cp1252High) ? '?' : char(0x80 + (found - std::begin(Cp1252High)));
     }
     return bytes;
 }

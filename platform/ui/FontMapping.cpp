@@ -19,22 +19,22 @@ QString Folded(const QString& name)
 const QHash<QString, QString>& KnownFaces()
 {
     static const QHash<QString, QString> faces = {
-        { QStringLiteral("mssansserif"), QStringLiteral("Liberation Sans") },
-        { QStringLiteral("system"), QStringLiteral("Liberation Sans") },
-        { QStringLiteral("arial"), QStringLiteral("Liberation Sans") },
-        { QStringLiteral("helvetica"), QStringLiteral("Liberation Sans") },
-        { QStringLiteral("newzurica"), QStringLiteral("Liberation Sans") },
-        { QStringLiteral("smallfonts"), QStringLiteral("Liberation Sans") },
-        { QStringLiteral("quicktypecondensed"), QStringLiteral("Liberation Sans Narrow") },
-        { QStringLiteral("arialnarrow"), QStringLiteral("Liberation Sans Narrow") },
-        { QStringLiteral("couriernew"), QStringLiteral("Liberation Mono") },
-        { QStringLiteral("courier"), QStringLiteral("Liberation Mono") },
-        { QStringLiteral("quicktypemono"), QStringLiteral("Liberation Mono") },
-        { QStringLiteral("fixedsys"), QStringLiteral("Liberation Mono") },
-        { QStringLiteral("terminal"), QStringLiteral("Liberation Mono") },
-        { QStringLiteral("timesnewroman"), QStringLiteral("Liberation Serif") },
-        { QStringLiteral("msserif"), QStringLiteral("Liberation Serif") },
-        { QStringLiteral("times"), QStringLiteral("Liberation Serif") },
+        {QStringLiteral("mssansserif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("system"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("helvetica"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("newzurica"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("smallfonts"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("quicktypecondensed"), QStringLiteral("Liberation Sans Narrow")},
+        {QStringLiteral("arialnarrow"), QStringLiteral("Liberation Sans Narrow")},
+        {QStringLiteral("couriernew"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("courier"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("quicktypemono"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("fixedsys"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("terminal"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("timesnewroman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("msserif"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("times"), QStringLiteral("Liberation Serif")},
     };
     return faces;
 }

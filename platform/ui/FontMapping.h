@@ -1,6 +1,7 @@
 #pragma once
 // The Windows fonts the program names, mapped to installed fonts of the same kind.
 #include "ui/TFont.h"
+
 #include <QString>
 
 namespace ui {

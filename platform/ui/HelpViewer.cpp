@@ -64,11 +64,12 @@ void HelpViewer::ShowTopic(const QString& helpFile, int context)
         layout->addWidget(p.topics);
         layout->addWidget(p.text, 1);
         p.window->resize(520, 400);
-        QObject::connect(p.topics, &QListWidget::currentRowChanged, p.window.get(), [this](int row) {
-            const Parts& parts = *m_parts;
-            if (parts.file && row >= 0 && row < parts.topics->count())
-                ShowContext(parts.topics->item(row)->data(Qt::UserRole).toInt());
-        });
+        QObject::connect(p.topics, &QListWidget::currentRowChanged, p.window.get(),
+                         [this](int row) {
+                             const Parts& parts = *m_parts;
+                             if (parts.file && row >= 0 && row < parts.topics->count())
+                                 ShowContext(parts.topics->item(row)->data(Qt::UserRole).toInt());
+                         });
     }
     p.file = std::move(file);
     p.fileName = helpFile;
@@ -99,8 +100,9 @@ void HelpViewer::ShowContext(int context)
         html += QStringLiteral("<p>%1</p>").arg(paragraph.toHtmlEscaped());
     p.text->setHtml(html);
     const QString program = TApplication::Exists() ? Application().AppTitle() : QString();
-    p.window->setWindowTitle(program.isEmpty() ? QStringLiteral("Help - %1").arg(title)
-                                               : QStringLiteral("%1 Help - %2").arg(program, title));
+    p.window->setWindowTitle(program.isEmpty()
+                                 ? QStringLiteral("Help - %1").arg(title)
+                                 : QStringLiteral("%1 Help - %2").arg(program, title));
 }
 
 bool HelpViewer::IsShowing() const

@@ -34,7 +34,8 @@ TApplication::TApplication(int& argc, char** argv)
     Register();
 }
 
-TApplication::TApplication(TDialogService& dialogs) : m_qt(std::make_unique<QtParts>()), m_dialogs(&dialogs)
+TApplication::TApplication(TDialogService& dialogs)
+    : m_qt(std::make_unique<QtParts>()), m_dialogs(&dialogs)
 {
     Q_ASSERT(QApplication::instance());
     Register();

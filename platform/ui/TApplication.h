@@ -5,7 +5,9 @@
 #include "ui/TForm.h"
 #include "ui/TPrinter.h"
 #include "ui/TScreen.h"
+
 #include <QString>
+
 #include <functional>
 #include <memory>
 

@@ -11,7 +11,10 @@ namespace ui {
 
 class BevelWidget : public QWidget {
 public:
-    explicit BevelWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents, false); }
+    explicit BevelWidget(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    }
     const TBevel* Bevel = nullptr;
 
 protected:

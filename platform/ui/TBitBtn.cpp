@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
+
 #include <optional>
 
 namespace ui {
@@ -22,18 +23,37 @@ void TBitBtn::SetKind(TBitBtnKind kind)
         bool isCancel;
         std::optional<TBuiltInPicture> picture;
     };
-    KindLook look{ nullptr, mrNone, false, false, std::nullopt };
+    KindLook look{nullptr, mrNone, false, false, std::nullopt};
     switch (kind) {
-    case bkOK: look = { "OK", mrOk, true, false, TBuiltInPicture::Ok }; break;
-    case bkCancel: look = { "Cancel", mrCancel, false, true, TBuiltInPicture::Cancel }; break;
-    case bkYes: look = { "&Yes", mrYes, true, false, TBuiltInPicture::Yes }; break;
-    case bkNo: look = { "&No", mrNo, false, true, TBuiltInPicture::No }; break;
-    case bkHelp: look = { "&Help", mrNone, false, false, std::nullopt }; break;
-    case bkClose: look = { "&Close", mrNone, false, false, TBuiltInPicture::Exit }; break;
-    case bkAbort: look = { "Abort", mrAbort, false, true, TBuiltInPicture::Cancel }; break;
-    case bkRetry: look = { "&Retry", mrRetry, false, false, std::nullopt }; break;
-    case bkIgnore: look = { "&Ignore", mrIgnore, false, false, std::nullopt }; break;
-    case bkCustom: return;
+    case bkOK:
+        look = {"OK", mrOk, true, false, TBuiltInPicture::Ok};
+        break;
+    case bkCancel:
+        look = {"Cancel", mrCancel, false, true, TBuiltInPicture::Cancel};
+        break;
+    case bkYes:
+        look = {"&Yes", mrYes, true, false, TBuiltInPicture::Yes};
+        break;
+    case bkNo:
+        look = {"&No", mrNo, false, true, TBuiltInPicture::No};
+        break;
+    case bkHelp:
+        look = {"&Help", mrNone, false, false, std::nullopt};
+        break;
+    case bkClose:
+        look = {"&Close", mrNone, false, false, TBuiltInPicture::Exit};
+        break;
+    case bkAbort:
+        look = {"Abort", mrAbort, false, true, TBuiltInPicture::Cancel};
+        break;
+    case bkRetry:
+        look = {"&Retry", mrRetry, false, false, std::nullopt};
+        break;
+    case bkIgnore:
+        look = {"&Ignore", mrIgnore, false, false, std::nullopt};
+        break;
+    case bkCustom:
+        return;
     }
     SetCaption(QString::fromLatin1(look.caption));
     SetModalResult(look.result);

@@ -76,7 +76,9 @@ void TBitmap::LoadFromFile(const QString& fileName)
 void TBitmap::LoadFromBytes(const QByteArray& bytes)
 {
     // A BMP file starts with "BM" and a 14-byte header; anything else is not a bitmap.
-    const auto invalid = [] { return rtl::EInvalidGraphic(QStringLiteral("Bitmap image is not valid")); };
+    const auto invalid = [] {
+        return rtl::EInvalidGraphic(QStringLiteral("Bitmap image is not valid"));
+    };
     if (bytes.size() < 26 || !bytes.startsWith("BM"))
         throw invalid();
     QBuffer buffer;

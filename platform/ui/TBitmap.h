@@ -1,6 +1,7 @@
 #pragma once
 // A bitmap picture: loaded from a BMP file, or one of the pictures built into the program.
 #include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -13,7 +14,7 @@ class TBitmap;
 namespace detail {
 const QImage& ImageOf(const TBitmap& bitmap);
 void SetImage(TBitmap& bitmap, const QImage& image);
-}
+} // namespace detail
 
 // Pictures of our own: the church shown before a church's picture is loaded and the
 // installer's disk (both 312 by 360, 256 colours), and small glyphs for buttons.

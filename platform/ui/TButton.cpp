@@ -6,7 +6,10 @@
 
 namespace ui {
 
-TButton::TButton(TWinControl* parent) : TButton(parent, new QPushButton(detail::ContainerOf(parent))) {}
+TButton::TButton(TWinControl* parent)
+    : TButton(parent, new QPushButton(detail::ContainerOf(parent)))
+{
+}
 
 TButton::TButton(TWinControl* parent, QWidget* widget) : TWinControl(parent, widget)
 {

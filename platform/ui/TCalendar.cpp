@@ -11,7 +11,7 @@ namespace ui {
 namespace {
 constexpr int Columns = 7;
 constexpr int Rows = 7; // the day names and six weeks
-const char* const DayNames[] = { "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat" };
+const char* const DayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 } // namespace
 
 class CalendarWidget : public QWidget {
@@ -34,7 +34,8 @@ protected:
     }
 };
 
-TCalendar::TCalendar(TWinControl* parent) : TWinControl(parent, new CalendarWidget(detail::ContainerOf(parent)))
+TCalendar::TCalendar(TWinControl* parent)
+    : TWinControl(parent, new CalendarWidget(detail::ContainerOf(parent)))
 {
     static_cast<CalendarWidget*>(Widget())->Calendar = this;
     const rtl::DateParts today = rtl::SplitDate(rtl::TodaysDate());
@@ -124,7 +125,7 @@ TRect TCalendar::DayRect(int day) const
     const int right = (column + 1) * Width() / Columns;
     const int top = row * Height() / Rows;
     const int bottom = (row + 1) * Height() / Rows;
-    return TRect{ left, top, right, bottom };
+    return TRect{left, top, right, bottom};
 }
 
 int TCalendar::DayAt(int x, int y) const
@@ -152,7 +153,8 @@ void TCalendar::Paint(QPainter& painter) const
         const QRect cell(c * Width() / Columns, 0, Width() / Columns, Height() / Rows);
         painter.fillRect(cell.adjusted(0, 0, -1, -1), palette.color(QPalette::Button));
         painter.setPen(palette.color(QPalette::ButtonText));
-        painter.drawText(cell, Qt::AlignCenter, QString::fromLatin1(DayNames[(c + m_startOfWeek) % 7]));
+        painter.drawText(cell, Qt::AlignCenter,
+                         QString::fromLatin1(DayNames[(c + m_startOfWeek) % 7]));
     }
     for (int day = 1; day <= DaysInMonth(); ++day) {
         const TRect r = DayRect(day);
@@ -181,7 +183,11 @@ bool TCalendar::WidgetEvent(QEvent* event)
         }
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        const int step = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : key == Qt::Key_Up ? -7 : key == Qt::Key_Down ? 7 : 0;
+        const int step = key == Qt::Key_Left    ? -1
+                         : key == Qt::Key_Right ? 1
+                         : key == Qt::Key_Up    ? -7
+                         : key == Qt::Key_Down  ? 7
+                                                : 0;
         if (step != 0) {
             RunFromQt([this, step] { SetDay(m_day + step); });
             return true;

@@ -8,7 +8,8 @@
 
 namespace ui {
 
-TCanvas::TCanvas(QPainter& painter, int pixelsPerInch) : m_painter(painter), m_pixelsPerInch(pixelsPerInch)
+TCanvas::TCanvas(QPainter& painter, int pixelsPerInch)
+    : m_painter(painter), m_pixelsPerInch(pixelsPerInch)
 {
     m_font.SetPixelsPerInch(pixelsPerInch);
 }
@@ -34,7 +35,8 @@ void TCanvas::FillRectangle(const TRect& rect)
         return;
     m_painter.fillRect(detail::QtRect(rect), detail::QtColor(m_brush.Color()));
     if (m_observer)
-        m_observer({ TCanvasOperation::FilledRectangle, rect, QString(), m_font, m_brush.Color(), true });
+        m_observer(
+            {TCanvasOperation::FilledRectangle, rect, QString(), m_font, m_brush.Color(), true});
 }
 
 void TCanvas::WriteText(int x, int y, const QString& text)
@@ -48,7 +50,8 @@ void TCanvas::WriteText(int x, int y, const QString& text)
     m_painter.setPen(detail::QtColor(m_font.Color()));
     m_painter.drawText(QPoint(x, y + metrics.ascent()), text);
     if (m_observer)
-        m_observer({ TCanvasOperation::WrittenText, detail::RectOf(box), text, m_font, m_brush.Color(), opaque });
+        m_observer({TCanvasOperation::WrittenText, detail::RectOf(box), text, m_font,
+                    m_brush.Color(), opaque});
 }
 
 int TCanvas::MeasureTextWidth(const QString& text)
@@ -69,7 +72,8 @@ void TCanvas::DrawStretched(const TRect& rect, const TBitmap& bitmap)
         return;
     m_painter.drawImage(detail::QtRect(rect), detail::ImageOf(bitmap));
     if (m_observer)
-        m_observer({ TCanvasOperation::DrawnPicture, rect, QString(), m_font, m_brush.Color(), true });
+        m_observer(
+            {TCanvasOperation::DrawnPicture, rect, QString(), m_font, m_brush.Color(), true});
 }
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include "ui/TCanvasOperation.h"
 #include "ui/TFont.h"
 #include "ui/Types.h"
+
 #include <functional>
 
 class QPainter;
@@ -34,7 +35,10 @@ public:
     void DrawStretched(const TRect& rect, const TBitmap& bitmap);
 
     // Told of each operation (a recording printer keeps them).
-    void SetObserver(std::function<void(const TCanvasOperation&)> observer) { m_observer = std::move(observer); }
+    void SetObserver(std::function<void(const TCanvasOperation&)> observer)
+    {
+        m_observer = std::move(observer);
+    }
 
 private:
     void ApplyFont();

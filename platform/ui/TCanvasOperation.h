@@ -2,6 +2,7 @@
 // One thing drawn on a canvas, as a recording printer keeps it for tests.
 #include "ui/TFont.h"
 #include "ui/Types.h"
+
 #include <QString>
 
 namespace ui {

@@ -52,7 +52,8 @@ private:
     QComboBox& m_combo;
 };
 
-TComboBox::TComboBox(TWinControl* parent) : TWinControl(parent, new QComboBox(detail::ContainerOf(parent)))
+TComboBox::TComboBox(TWinControl* parent)
+    : TWinControl(parent, new QComboBox(detail::ContainerOf(parent)))
 {
     QComboBox* combo = ComboOf(Widget());
     m_items = std::make_unique<ItemStrings>(*combo);

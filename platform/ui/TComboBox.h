@@ -2,6 +2,7 @@
 // A combo box, as a drop-down list (pick an entry only) or editable. OnChange runs on every
 // change the user makes: another entry picked, or the text typed.
 #include "ui/TWinControl.h"
+
 #include <memory>
 
 class QLineEdit;

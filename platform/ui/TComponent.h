@@ -1,6 +1,7 @@
 #pragma once
 // A named part of a form (control, menu item, dialog) with the program's free Tag value.
 #include "ui/TObject.h"
+
 #include <QString>
 
 namespace ui {

@@ -243,7 +243,7 @@ TPoint TControl::ClientPointToScreen(TPoint point) const
     if (!area)
         return point;
     const QPoint screen = area->mapToGlobal(QPoint(point.X, point.Y));
-    return TPoint{ screen.x(), screen.y() };
+    return TPoint{screen.x(), screen.y()};
 }
 
 void TControl::BringToFront()
@@ -257,9 +257,7 @@ void TControl::Click()
     Fire(OnClick, this);
 }
 
-void TControl::FontChanged()
-{
-}
+void TControl::FontChanged() {}
 
 void TControl::ApplyFont()
 {

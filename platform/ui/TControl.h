@@ -2,14 +2,14 @@
 // A control on a form: position and size in pixels as designed, alignment inside its parent,
 // caption, hint, font, colour, visibility, enabled state and an accessible name. The Qt widget
 // behind it stays private to the layer.
-#include "ui/TComponent.h"
 #include "ui/Events.h"
+#include "ui/TComponent.h"
 #include "ui/TFont.h"
-#include <QPoint>
 #include "ui/Types.h"
+
 #include <QList>
-#include <QPointer>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 class QWidget;

@@ -1,10 +1,10 @@
 #include "ui/TCustomOutline.h"
 
+#include "os/DosPath.h"
 #include "rtl/Exceptions.h"
 #include "rtl/ShortString.h"
 #include "rtl/TextCodec.h"
 #include "rtl/TextFile.h"
-#include "os/DosPath.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -20,7 +20,8 @@ QTreeWidget* TreeOf(QWidget* widget)
 
 TOutlineNode* NodeOfItem(const QTreeWidgetItem* item)
 {
-    return item ? reinterpret_cast<TOutlineNode*>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
+    return item ? reinterpret_cast<TOutlineNode*>(item->data(0, Qt::UserRole).value<quintptr>())
+                : nullptr;
 }
 
 // The reader's line buffer: a line must fit with its terminating NUL.

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
+
 #include <stdexcept>
 #include <unordered_map>
 
@@ -67,8 +68,7 @@ public:
     {
         if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
             return {};
-        if (orientation == Qt::Horizontal)
-            {
+        if (orientation == Qt::Horizontal) {
             const db::TField* field = m_grid.Column(section);
             return field ? field->DisplayLabel() : QVariant();
         }
@@ -77,9 +77,12 @@ public:
             return QString();
         // The indicator: the current record, one being edited, a new one.
         switch (dataset->State()) {
-        case db::dsInsert: return QStringLiteral("*");
-        case db::dsEdit: return QStringLiteral("I");
-        default: return QStringLiteral("\u25B8");
+        case db::dsInsert:
+            return QStringLiteral("*");
+        case db::dsEdit:
+            return QStringLiteral("I");
+        default:
+            return QStringLiteral("\u25B8");
         }
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override
@@ -164,14 +167,16 @@ class DBGridDelegate : public QStyledItemDelegate {
 public:
     DBGridDelegate(TDBGrid& grid, QObject* parent) : QStyledItemDelegate(parent), m_grid(grid) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
     {
         bool ok = false;
         Dispatch([&] { ok = m_grid.BeginCellEdit(); });
         const db::TField* field = m_grid.Column(index.column());
         if (!ok || !field)
             return nullptr;
-        auto* editor = static_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
+        auto* editor =
+            static_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
         if (editor) {
             if (field->DataType() == db::ftString && field->Size() > 0)
                 editor->setMaxLength(field->Size());
@@ -215,7 +220,8 @@ protected:
         const bool editing = state() == QAbstractItemView::EditingState;
         const bool plain = event->modifiers() == Qt::NoModifier;
         const int rows = model()->rowCount();
-        if (plain && event->key() == Qt::Key_Down && (rows == 0 || currentIndex().row() == rows - 1)) {
+        if (plain && event->key() == Qt::Key_Down
+            && (rows == 0 || currentIndex().row() == rows - 1)) {
             Dispatch([&] { m_grid.KeyDownAtEnd(); });
             return;
         }
@@ -240,7 +246,8 @@ protected:
             Dispatch([&] { m_grid.InsertKey(); });
             return;
         }
-        if (!editing && event->key() == Qt::Key_Delete && event->modifiers() == Qt::ControlModifier) {
+        if (!editing && event->key() == Qt::Key_Delete
+            && event->modifiers() == Qt::ControlModifier) {
             Dispatch([&] { m_grid.DeleteKey(); });
             return;
         }
@@ -251,7 +258,7 @@ private:
     static bool TypesText(const QKeyEvent& event)
     {
         return !event.text().isEmpty() && event.text().front().isPrint()
-            && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+               && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     }
 
     TDBGrid& m_grid;
@@ -260,7 +267,8 @@ private:
 } // namespace detail
 
 TDBGrid::TDBGrid(TWinControl* parent)
-    : TWinControl(parent, new detail::DBGridView(*this, detail::ContainerOf(parent))), m_link(std::make_unique<Link>(*this)),
+    : TWinControl(parent, new detail::DBGridView(*this, detail::ContainerOf(parent))),
+      m_link(std::make_unique<Link>(*this)),
       m_titleFont(Font())
 {
     m_view = static_cast<detail::DBGridView*>(Widget());
@@ -274,7 +282,9 @@ TDBGrid::TDBGrid(TWinControl* parent)
     m_view->setWordWrap(false);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    m_titleFont.OnChange = [this] { m_view->horizontalHeader()->setFont(detail::QtFont(m_titleFont)); };
+    m_titleFont.OnChange = [this] {
+        m_view->horizontalHeader()->setFont(detail::QtFont(m_titleFont));
+    };
     WatchMouseOf(m_view->viewport());
     SetOptions(m_options);
     SetBounds(0, 0, 320, 120);
@@ -303,8 +313,8 @@ void TDBGrid::SetOptions(TDBGridOptions options)
     m_view->setTabKeyNavigation(options.testFlag(dgTabs));
     m_view->setSelectionBehavior(options.testFlag(dgRowSelect) ? QAbstractItemView::SelectRows
                                                                : QAbstractItemView::SelectItems);
-    m_view->horizontalHeader()->setSectionResizeMode(options.testFlag(dgColumnResize) ? QHeaderView::Interactive
-                                                                                      : QHeaderView::Fixed);
+    m_view->horizontalHeader()->setSectionResizeMode(
+        options.testFlag(dgColumnResize) ? QHeaderView::Interactive : QHeaderView::Fixed);
     m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::AnyKeyPressed);
 }
@@ -437,7 +447,8 @@ void TDBGrid::ShowCurrentRow()
     if (!dataset || dataset->CurrentRow() < 0 || Shown().empty())
         return;
     const int column = m_view->currentIndex().isValid() ? m_view->currentIndex().column() : 0;
-    const QModelIndex index = m_model->index(dataset->CurrentRow(), std::min(column, ColumnCount() - 1));
+    const QModelIndex index =
+        m_model->index(dataset->CurrentRow(), std::min(column, ColumnCount() - 1));
     if (index == m_view->currentIndex())
         return;
     m_syncing = true;
@@ -542,7 +553,8 @@ void TDBGrid::DeleteKey()
         return;
     if (m_options.testFlag(dgConfirmDelete)
         && ShowMessageDialog(QStringLiteral("Delete record?"), MessageKind::Confirmation,
-                             MessageButtons(MessageButton::OK) | MessageButton::Cancel, 0) == mrCancel)
+                             MessageButtons(MessageButton::OK) | MessageButton::Cancel, 0)
+               == mrCancel)
         return;
     dataset->DeleteCurrentRecord();
 }

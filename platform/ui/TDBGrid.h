@@ -6,7 +6,9 @@
 // Read-only fields refuse typing.
 #include "ui/TFont.h"
 #include "ui/TWinControl.h"
+
 #include <QFlags>
+
 #include <memory>
 #include <span>
 #include <vector>
@@ -15,7 +17,7 @@ namespace db {
 class TDataSource;
 class TDataset;
 class TField;
-}
+} // namespace db
 
 namespace ui {
 
@@ -38,7 +40,7 @@ namespace detail {
 class DBGridModel;
 class DBGridView;
 class DBGridDelegate;
-}
+} // namespace detail
 
 class TDBGrid : public TWinControl {
 public:
@@ -101,8 +103,8 @@ private:
     detail::DBGridDelegate* m_delegate;
     std::vector<db::TField*> m_columns;
     const db::TDataset* m_columnsOf = nullptr;
-    TDBGridOptions m_options = TDBGridOptions(dgEditing) | dgTitles | dgIndicator | dgColumnResize | dgColLines
-        | dgRowLines | dgTabs | dgConfirmDelete;
+    TDBGridOptions m_options = TDBGridOptions(dgEditing) | dgTitles | dgIndicator | dgColumnResize
+                               | dgColLines | dgRowLines | dgTabs | dgConfirmDelete;
     TFont m_titleFont;
     bool m_readOnly = false;
     bool m_syncing = false;

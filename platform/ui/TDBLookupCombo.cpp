@@ -27,7 +27,12 @@ public:
         QComboBox::hidePopup();
         // A choice arrives (activated) right after this; the text comes back after it.
         QMetaObject::invokeMethod(
-            this, [this] { if (!m_owner.Dying()) m_owner.ShowTextOnly(); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                if (!m_owner.Dying())
+                    m_owner.ShowTextOnly();
+            },
+            Qt::QueuedConnection);
     }
 
 private:
@@ -73,7 +78,8 @@ void TDBLookupCombo::SetText(const QString& text)
         m_filling = true;
         combo->setCurrentIndex(data->CurrentRow());
         // The open list marks its own row, which Enter chooses: it must be the one shown.
-        combo->view()->setCurrentIndex(combo->model()->index(data->CurrentRow(), combo->modelColumn()));
+        combo->view()->setCurrentIndex(
+            combo->model()->index(data->CurrentRow(), combo->modelColumn()));
         m_filling = false;
     }
 }

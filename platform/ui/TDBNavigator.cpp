@@ -13,8 +13,9 @@ namespace ui {
 
 namespace {
 
-const char* const ButtonNames[] = { "First record", "Prior record", "Next record", "Last record", "Insert record",
-                                    "Delete record", "Edit record", "Post edit", "Cancel edit", "Refresh data" };
+const char* const ButtonNames[] = {"First record",  "Prior record",  "Next record", "Last record",
+                                   "Insert record", "Delete record", "Edit record", "Post edit",
+                                   "Cancel edit",   "Refresh data"};
 
 // Small pictures in the manner of the old navigator.
 QPixmap Glyph(TNavigateBtn button)
@@ -26,19 +27,40 @@ QPixmap Glyph(TNavigateBtn button)
     p.setPen(Qt::NoPen);
     const QColor ink(20, 20, 90);
     p.setBrush(ink);
-    const auto left = [&](int x) { p.drawPolygon(QPolygon({ QPoint(x + 5, 3), QPoint(x + 5, 13), QPoint(x, 8) })); };
-    const auto right = [&](int x) { p.drawPolygon(QPolygon({ QPoint(x, 3), QPoint(x, 13), QPoint(x + 5, 8) })); };
+    const auto left = [&](int x) {
+        p.drawPolygon(QPolygon({QPoint(x + 5, 3), QPoint(x + 5, 13), QPoint(x, 8)}));
+    };
+    const auto right = [&](int x) {
+        p.drawPolygon(QPolygon({QPoint(x, 3), QPoint(x, 13), QPoint(x + 5, 8)}));
+    };
     switch (button) {
-    case nbFirst: p.drawRect(3, 3, 2, 10); left(6); break;
-    case nbPrior: left(5); break;
-    case nbNext: right(6); break;
-    case nbLast: right(5); p.drawRect(11, 3, 2, 10); break;
-    case nbInsert: p.drawRect(7, 2, 2, 12); p.drawRect(2, 7, 12, 2); break;
-    case nbDelete: p.drawRect(2, 7, 12, 2); break;
-    case nbEdit: p.drawPolygon(QPolygon({ QPoint(3, 12), QPoint(8, 3), QPoint(13, 12) })); break;
+    case nbFirst:
+        p.drawRect(3, 3, 2, 10);
+        left(6);
+        break;
+    case nbPrior:
+        left(5);
+        break;
+    case nbNext:
+        right(6);
+        break;
+    case nbLast:
+        right(5);
+        p.drawRect(11, 3, 2, 10);
+        break;
+    case nbInsert:
+        p.drawRect(7, 2, 2, 12);
+        p.drawRect(2, 7, 12, 2);
+        break;
+    case nbDelete:
+        p.drawRect(2, 7, 12, 2);
+        break;
+    case nbEdit:
+        p.drawPolygon(QPolygon({QPoint(3, 12), QPoint(8, 3), QPoint(13, 12)}));
+        break;
     case nbPost:
         p.setPen(QPen(QColor(0, 120, 0), 2.5));
-        p.drawPolyline(QPolygon({ QPoint(3, 8), QPoint(6, 12), QPoint(13, 4) }));
+        p.drawPolyline(QPolygon({QPoint(3, 8), QPoint(6, 12), QPoint(13, 4)}));
         break;
     case nbCancel:
         p.setPen(QPen(QColor(170, 0, 0), 2.5));
@@ -71,7 +93,8 @@ private:
 };
 
 TDBNavigator::TDBNavigator(TWinControl* parent)
-    : TWinControl(parent, new QWidget(detail::ContainerOf(parent))), m_link(std::make_unique<Link>(*this))
+    : TWinControl(parent, new QWidget(detail::ContainerOf(parent))),
+      m_link(std::make_unique<Link>(*this))
 {
     for (int i = nbFirst; i <= nbRefresh; ++i) {
         auto* button = new QToolButton(Widget());
@@ -130,7 +153,8 @@ void TDBNavigator::LayoutButtons()
     int x = 0;
     int placed = 0;
     for (int i = nbFirst; i <= nbRefresh; ++i) {
-        QToolButton* button = Widget()->findChild<QToolButton*>(QString::fromLatin1(ButtonNames[i]), Qt::FindDirectChildrenOnly);
+        QToolButton* button = Widget()->findChild<QToolButton*>(QString::fromLatin1(ButtonNames[i]),
+                                                                Qt::FindDirectChildrenOnly);
         if (!m_visible[std::size_t(i)]) {
             button->hide();
             continue;
@@ -151,15 +175,21 @@ bool TDBNavigator::ButtonEnabled(TNavigateBtn button) const
     const bool editing = dataset->Editing();
     switch (button) {
     case nbFirst:
-    case nbPrior: return !dataset->AtBeginning();
+    case nbPrior:
+        return !dataset->AtBeginning();
     case nbNext:
-    case nbLast: return !dataset->AtEnd();
+    case nbLast:
+        return !dataset->AtEnd();
     case nbInsert:
-    case nbRefresh: return true;
-    case nbDelete: return !(dataset->AtBeginning() && dataset->AtEnd()) || editing;
-    case nbEdit: return !editing;
+    case nbRefresh:
+        return true;
+    case nbDelete:
+        return !(dataset->AtBeginning() && dataset->AtEnd()) || editing;
+    case nbEdit:
+        return !editing;
     case nbPost:
-    case nbCancel: return editing;
+    case nbCancel:
+        return editing;
     }
     return false;
 }
@@ -167,7 +197,8 @@ bool TDBNavigator::ButtonEnabled(TNavigateBtn button) const
 void TDBNavigator::UpdateButtons()
 {
     for (int i = nbFirst; i <= nbRefresh; ++i)
-        if (QToolButton* button = Widget()->findChild<QToolButton*>(QString::fromLatin1(ButtonNames[i]), Qt::FindDirectChildrenOnly))
+        if (QToolButton* button = Widget()->findChild<QToolButton*>(
+                QString::fromLatin1(ButtonNames[i]), Qt::FindDirectChildrenOnly))
             button->setEnabled(ButtonEnabled(TNavigateBtn(i)));
 }
 
@@ -176,21 +207,40 @@ void TDBNavigator::BtnClick(TNavigateBtn button)
     db::TDataset* dataset = m_link->DataSet();
     if (dataset) {
         switch (button) {
-        case nbFirst: dataset->GoToFirst(); break;
-        case nbPrior: dataset->GoToPrior(); break;
-        case nbNext: dataset->GoToNext(); break;
-        case nbLast: dataset->GoToLast(); break;
-        case nbInsert: dataset->StartInsert(); break;
+        case nbFirst:
+            dataset->GoToFirst();
+            break;
+        case nbPrior:
+            dataset->GoToPrior();
+            break;
+        case nbNext:
+            dataset->GoToNext();
+            break;
+        case nbLast:
+            dataset->GoToLast();
+            break;
+        case nbInsert:
+            dataset->StartInsert();
+            break;
         case nbDelete:
             if (!m_confirmDelete
                 || ShowMessageDialog(QStringLiteral("Delete record?"), MessageKind::Confirmation,
-                                     MessageButtons(MessageButton::OK) | MessageButton::Cancel, 0) != mrCancel)
+                                     MessageButtons(MessageButton::OK) | MessageButton::Cancel, 0)
+                       != mrCancel)
                 dataset->DeleteCurrentRecord();
             break;
-        case nbEdit: dataset->StartEdit(); break;
-        case nbPost: dataset->SaveRecord(); break;
-        case nbCancel: dataset->CancelRecord(); break;
-        case nbRefresh: dataset->Refresh(); break;
+        case nbEdit:
+            dataset->StartEdit();
+            break;
+        case nbPost:
+            dataset->SaveRecord();
+            break;
+        case nbCancel:
+            dataset->CancelRecord();
+            break;
+        case nbRefresh:
+            dataset->Refresh();
+            break;
         }
     }
     UpdateButtons();

@@ -3,6 +3,7 @@
 // its action first (Delete after the question "Delete record?" with OK and Cancel) and then
 // runs OnClick with the button, so the handler sees the record the button left current.
 #include "ui/TWinControl.h"
+
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -13,7 +14,18 @@ class TDataSource;
 
 namespace ui {
 
-enum TNavigateBtn { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel, nbRefresh };
+enum TNavigateBtn {
+    nbFirst,
+    nbPrior,
+    nbNext,
+    nbLast,
+    nbInsert,
+    nbDelete,
+    nbEdit,
+    nbPost,
+    nbCancel,
+    nbRefresh
+};
 
 using TNavClickEvent = std::function<void(TObject* sender, TNavigateBtn button)>;
 

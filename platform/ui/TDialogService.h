@@ -2,8 +2,10 @@
 // Every modal question of the program goes through one service. The application shows real
 // dialogs (QtDialogService); tests put a scripted service in its place that answers in order.
 #include "ui/MessageTypes.h"
+
 #include <QFlags>
 #include <QString>
+
 #include <optional>
 
 namespace ui {

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
 #include <algorithm>
 
 namespace ui {
@@ -60,7 +61,8 @@ FindWindow::FindWindow(TFindDialog& dialog, QWidget* parent) : QDialog(parent), 
     buttons->addWidget(cancel);
     buttons->addStretch();
     grid->addLayout(buttons, 0, 3, 3, 1);
-    connect(m_text, &QLineEdit::textChanged, this, [this](const QString& text) { m_find->setEnabled(!text.isEmpty()); });
+    connect(m_text, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_find->setEnabled(!text.isEmpty()); });
     connect(m_find, &QPushButton::clicked, this, [this] {
         const QString text = m_text->text();
         const TFindOptions options = ChosenOptions();
@@ -149,10 +151,13 @@ bool TFindDialog::Execute()
     if (m_position) {
         window.adjustSize();
         const QScreen* screen = QGuiApplication::screenAt(*m_position);
-        const QRect area = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+        const QRect area =
+            (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
         const QSize size = window.frameGeometry().size().expandedTo(window.sizeHint());
-        const int x = std::clamp(m_position->x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
-        const int y = std::clamp(m_position->y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+        const int x = std::clamp(m_position->x(), area.left(),
+                                 std::max(area.left(), area.right() + 1 - size.width()));
+        const int y = std::clamp(m_position->y(), area.top(),
+                                 std::max(area.top(), area.bottom() + 1 - size.height()));
         window.move(x, y);
     }
     window.show();

@@ -4,10 +4,12 @@
 // can be shown greyed, so that only the text can be changed.
 #include "ui/Events.h"
 #include "ui/TComponent.h"
+
 #include <QFlags>
-#include <QPointer>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
+
 #include <optional>
 
 class QDialog;
@@ -33,7 +35,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TFindOptions)
 namespace detail {
 class FindWindow;
 FindWindow* FindWindowOf(TFindDialog& dialog);
-}
+} // namespace detail
 
 class TFindDialog : public TComponent {
 public:

@@ -22,8 +22,12 @@ TFont::TFont(const QString& name, int heightPixels, TFontStyles style)
 }
 
 TFont::TFont(const TFont& other)
-    : m_name(other.m_name), m_height(other.m_height), m_pixelsPerInch(other.m_pixelsPerInch),
-      m_style(other.m_style), m_pitch(other.m_pitch), m_color(other.m_color)
+    : m_name(other.m_name),
+      m_height(other.m_height),
+      m_pixelsPerInch(other.m_pixelsPerInch),
+      m_style(other.m_style),
+      m_pitch(other.m_pitch),
+      m_color(other.m_color)
 {
 }
 
@@ -44,8 +48,8 @@ TFont& TFont::operator=(const TFont& other)
 bool TFont::SameLook(const TFont& other) const
 {
     return m_name == other.m_name && m_height == other.m_height
-        && m_pixelsPerInch == other.m_pixelsPerInch && m_style == other.m_style
-        && m_pitch == other.m_pitch && m_color == other.m_color;
+           && m_pixelsPerInch == other.m_pixelsPerInch && m_style == other.m_style
+           && m_pitch == other.m_pitch && m_color == other.m_color;
 }
 
 void TFont::SetName(const QString& name)

@@ -3,8 +3,10 @@
 // at the font's pixels per inch), style, pitch and colour. The face is mapped to an installed
 // font of the same kind when it is drawn (FontMapping.h).
 #include "ui/Types.h"
+
 #include <QFlags>
 #include <QString>
+
 #include <functional>
 
 namespace ui {

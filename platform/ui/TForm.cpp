@@ -180,8 +180,10 @@ void TForm::PlaceOnScreen()
     const QRect area = screen->availableGeometry();
     QWidget& window = Window();
     // Once the window shows, its frame counts too.
-    const QSize size = window.isVisible() ? window.frameGeometry().size() : QSize(Width(), Height());
-    window.move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+    const QSize size =
+        window.isVisible() ? window.frameGeometry().size() : QSize(Width(), Height());
+    window.move(area.left() + (area.width() - size.width()) / 2,
+                area.top() + (area.height() - size.height()) / 2);
 }
 
 void TForm::ShowForm()

@@ -2,7 +2,9 @@
 // A window of the program: design size and position, border, caption, main menu, the modal
 // showing with its result, default and cancel buttons, and OnActivate.
 #include "ui/TWinControl.h"
+
 #include <QFlags>
+
 #include <memory>
 #include <vector>
 

@@ -12,7 +12,10 @@ class TStringGrid;
 class TGridRowStrings : public rtl::TStrings {
 public:
     TGridRowStrings(TStringGrid& grid, int row) : m_grid(&grid), m_row(row) {}
-    TGridRowStrings(const TGridRowStrings& other) : rtl::TStrings(other), m_grid(other.m_grid), m_row(other.m_row) {}
+    TGridRowStrings(const TGridRowStrings& other)
+        : rtl::TStrings(other), m_grid(other.m_grid), m_row(other.m_row)
+    {
+    }
     TGridRowStrings& operator=(const TGridRowStrings&) = delete;
 
     int StringCount() const override;

@@ -24,7 +24,9 @@ protected:
         if (Image->m_stretch) {
             painter.drawImage(rect(), picture);
         } else if (Image->m_center) {
-            painter.drawImage(QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2), picture);
+            painter.drawImage(
+                QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2),
+                picture);
         } else {
             painter.drawImage(QPoint(0, 0), picture);
         }

@@ -27,7 +27,8 @@ protected:
             const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
             if (QMenuBar* bar = window()->findChild<QMenuBar*>()) {
                 for (QAction* title : bar->actions()) {
-                    if (title->isVisible() && title->isEnabled() && QKeySequence::mnemonic(title->text()) == key) {
+                    if (title->isVisible() && title->isEnabled()
+                        && QKeySequence::mnemonic(title->text()) == key) {
                         bar->setActiveAction(title);
                         return true;
                     }
@@ -58,10 +59,12 @@ void TLabel::ShowText()
     label->setText(m_focusControl ? Caption() : detail::WithoutAccessKeys(Caption()));
     // A label named for what it shows (a status line) still tells assistive technology its text.
     label->setAccessibleDescription(detail::WithoutAccessKeys(Caption()));
-    Qt::Alignment align = m_alignment == taLeftJustify ? Qt::AlignLeft
-        : m_alignment == taRightJustify                ? Qt::AlignRight
-                                                       : Qt::AlignHCenter;
-    align |= m_layout == tlTop ? Qt::AlignTop : m_layout == tlCenter ? Qt::AlignVCenter : Qt::AlignBottom;
+    Qt::Alignment align = m_alignment == taLeftJustify    ? Qt::AlignLeft
+                          : m_alignment == taRightJustify ? Qt::AlignRight
+                                                          : Qt::AlignHCenter;
+    align |= m_layout == tlTop      ? Qt::AlignTop
+             : m_layout == tlCenter ? Qt::AlignVCenter
+                                    : Qt::AlignBottom;
     label->setAlignment(align);
     label->setWordWrap(m_wordWrap);
     label->setAutoFillBackground(!m_transparent);

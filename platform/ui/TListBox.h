@@ -1,6 +1,7 @@
 #pragma once
 // A list box: entries of text, one selected at a time; OnClick runs when the user selects.
 #include "ui/TWinControl.h"
+
 #include <memory>
 
 namespace rtl {

@@ -1,8 +1,10 @@
 #pragma once
 // A form's main menu bar; its menus and items are TMenuItem.
 #include "ui/TComponent.h"
+
 #include <QPointer>
 #include <QString>
+
 #include <vector>
 
 class QMenuBar;

@@ -35,7 +35,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         // Without WantReturns, Enter belongs to the form (its default button).
-        if (Memo && !Memo->m_wantReturns && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (Memo && !Memo->m_wantReturns
+            && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
             event->ignore();
             return;
         }
@@ -64,7 +65,8 @@ public:
         const auto spans = m_memo.ShownLines();
         if (index < 0 || index >= int(spans.size()))
             return {};
-        return rtl::ShortString(m_memo.Text().mid(spans[std::size_t(index)].Start, spans[std::size_t(index)].Length));
+        return rtl::ShortString(
+            m_memo.Text().mid(spans[std::size_t(index)].Start, spans[std::size_t(index)].Length));
     }
 
     void SetStringAt(int index, const QString& text) override
@@ -104,7 +106,7 @@ public:
             return;
         const int start = spans[std::size_t(index)].Start;
         const int end = index + 1 < int(spans.size()) ? spans[std::size_t(index) + 1].Start
-                                                       : start + spans[std::size_t(index)].Length;
+                                                      : start + spans[std::size_t(index)].Length;
         m_memo.SetText(m_memo.Text().remove(start, end - start));
     }
 
@@ -124,7 +126,8 @@ MemoWidget* MemoOf(QWidget* widget)
 } // namespace
 
 TMemo::TMemo(TWinControl* parent)
-    : TWinControl(parent, new MemoWidget(detail::ContainerOf(parent))), m_lines(std::make_unique<MemoStrings>(*this))
+    : TWinControl(parent, new MemoWidget(detail::ContainerOf(parent))),
+      m_lines(std::make_unique<MemoStrings>(*this))
 {
     MemoWidget* memo = MemoOf(Widget());
     memo->Memo = this;
@@ -193,8 +196,11 @@ void TMemo::ApplyWrap()
 {
     MemoWidget* memo = MemoOf(Widget());
     QTextOption option = memo->document()->defaultTextOption();
-    option.setAlignment(m_alignment == taCenter ? Qt::AlignHCenter : m_alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
-    option.setWrapMode(m_wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setAlignment(m_alignment == taCenter         ? Qt::AlignHCenter
+                        : m_alignment == taRightJustify ? Qt::AlignRight
+                                                        : Qt::AlignLeft);
+    option.setWrapMode(m_wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                  : QTextOption::NoWrap);
     memo->document()->setDefaultTextOption(option);
     if (m_wordWrap) {
         memo->setLineWrapMode(QTextEdit::FixedPixelWidth);
@@ -214,21 +220,22 @@ std::vector<TMemo::LineSpan> TMemo::ShownLines() const
     const QFont font = MemoOf(Widget())->font();
     const qreal width = qreal(WrapWidth() - 2 * DocumentMargin);
     QTextOption option;
-    option.setWrapMode(m_wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(m_wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                  : QTextOption::NoWrap);
     std::vector<LineSpan> spans;
     int start = 0;
     while (true) {
         const int end = int(text.indexOf(QLatin1String("\r\n"), start));
         const QString paragraph = text.mid(start, end < 0 ? -1 : end - start);
         if (!m_wordWrap || paragraph.isEmpty()) {
-            spans.push_back({ start, int(paragraph.size()) });
+            spans.push_back({start, int(paragraph.size())});
         } else {
             QTextLayout layout(paragraph, font);
             layout.setTextOption(option);
             layout.beginLayout();
             for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
                 line.setLineWidth(width);
-                spans.push_back({ start + line.textStart(), line.textLength() });
+                spans.push_back({start + line.textStart(), line.textLength()});
             }
             layout.endLayout();
         }

@@ -3,6 +3,7 @@
 // with word wrap on, a line is a line as the memo shows it, so a text wider than the memo
 // counts as two or more lines.
 #include "ui/TWinControl.h"
+
 #include <memory>
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+
 #include <algorithm>
 
 namespace ui {
@@ -38,7 +39,8 @@ TMenuItem::TMenuItem(TMenuItem* parentItem) : TComponent(parentItem), m_parentIt
 void TMenuItem::Init()
 {
     m_action = new QAction(this);
-    QObject::connect(m_action, &QAction::triggered, this, [this] { Dispatch([this] { Triggered(); }); });
+    QObject::connect(m_action, &QAction::triggered, this,
+                     [this] { Dispatch([this] { Triggered(); }); });
 }
 
 TMenuItem::~TMenuItem()

@@ -1,9 +1,11 @@
 #pragma once
 // A menu of the menu bar or an item of a submenu: caption with its access key, enabled and
 // checked states, and OnClick.
-#include "ui/TComponent.h"
 #include "ui/Events.h"
+#include "ui/TComponent.h"
+
 #include <QString>
+
 #include <memory>
 #include <vector>
 

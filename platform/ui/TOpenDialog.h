@@ -3,6 +3,7 @@
 // chosen. FileName keeps the last choice, so the next showing starts on it.
 #include "ui/TComponent.h"
 #include "ui/TDialogService.h"
+
 #include <QString>
 
 namespace ui {

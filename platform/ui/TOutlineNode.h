@@ -2,6 +2,7 @@
 // One item of an outline: its text, its place in the tree and whether its children show. Items
 // belong to their outline (TCustomOutline), which numbers them from 1 in display order.
 #include <QString>
+
 #include <memory>
 #include <vector>
 

@@ -23,7 +23,8 @@ protected:
     }
 };
 
-TPanel::TPanel(TWinControl* parent) : TWinControl(parent, new PanelWidget(detail::ContainerOf(parent)))
+TPanel::TPanel(TWinControl* parent)
+    : TWinControl(parent, new PanelWidget(detail::ContainerOf(parent)))
 {
     static_cast<PanelWidget*>(Widget())->Panel = this;
     SetBounds(0, 0, 185, 41);
@@ -43,7 +44,7 @@ int TPanel::FrameWidth() const
 TRect TPanel::AlignArea() const
 {
     const int frame = FrameWidth();
-    return TRect{ frame, frame, std::max(frame, Width() - frame), std::max(frame, Height() - frame) };
+    return TRect{frame, frame, std::max(frame, Width() - frame), std::max(frame, Height() - frame)};
 }
 
 void TPanel::Paint(QPainter& painter, const QRect& rect)
@@ -57,7 +58,9 @@ void TPanel::Paint(QPainter& painter, const QRect& rect)
     if (Caption().isEmpty())
         return;
     int align = Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
-    align |= m_alignment == taLeftJustify ? Qt::AlignLeft : m_alignment == taRightJustify ? Qt::AlignRight : Qt::AlignHCenter;
+    align |= m_alignment == taLeftJustify    ? Qt::AlignLeft
+             : m_alignment == taRightJustify ? Qt::AlignRight
+                                             : Qt::AlignHCenter;
     painter.setFont(Widget()->font());
     painter.setPen(Widget()->palette().color(QPalette::WindowText));
     painter.drawText(r, align, Caption());

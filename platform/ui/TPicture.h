@@ -2,6 +2,7 @@
 // The picture of an image control. Only bitmaps are kept: AsBitmap gives the bitmap (an empty
 // one when the picture holds nothing).
 #include "ui/TBitmap.h"
+
 #include <functional>
 
 namespace ui {

@@ -2,6 +2,7 @@
 // Where the printer's jobs go: the real printer (Qt's, CUPS or a PDF file) or, in tests, a
 // device that records the pages at a chosen resolution.
 #include "ui/TCanvasOperation.h"
+
 #include <QString>
 
 class QPaintDevice;

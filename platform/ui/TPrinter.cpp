@@ -40,8 +40,10 @@ public:
             if (!QDir().mkpath(folder))
                 return nullptr;
             m_printer.setOutputFormat(QPrinter::PdfFormat);
-            const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
-            m_printer.setOutputFileName(folder + QStringLiteral("/") + stamp + QStringLiteral(".pdf"));
+            const QString stamp =
+                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
+            m_printer.setOutputFileName(folder + QStringLiteral("/") + stamp
+                                        + QStringLiteral(".pdf"));
         }
         return &m_printer;
     }
@@ -54,7 +56,8 @@ public:
     void EndDocument(bool aborted) override
     {
         // Qt writes a PDF file even after an abort: a cancelled job leaves nothing behind.
-        if (aborted && m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty())
+        if (aborted && m_printer.outputFormat() == QPrinter::PdfFormat
+            && !m_printer.outputFileName().isEmpty())
             QFile::remove(m_printer.outputFileName());
     }
 
@@ -63,7 +66,8 @@ public:
 private:
     bool UsesPdf() const
     {
-        return m_printer.outputFormat() == QPrinter::PdfFormat || QPrinterInfo::availablePrinterNames().isEmpty();
+        return m_printer.outputFormat() == QPrinter::PdfFormat
+               || QPrinterInfo::availablePrinterNames().isEmpty();
     }
 
     QPrinter m_printer;

@@ -4,7 +4,9 @@
 // program's pending events are processed (as the old abort procedure did), so a Cancel button
 // can mark the job aborted; an aborted job is thrown away.
 #include "ui/TCanvas.h"
+
 #include <QString>
+
 #include <memory>
 
 class QPainter;

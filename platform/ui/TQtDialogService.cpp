@@ -29,6 +29,7 @@
 #include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
+
 #include <algorithm>
 #include <cmath>
 
@@ -58,7 +59,8 @@ void FitText(QLabel& label, const QString& text, bool hasIcon)
 // Cancel, whatever buttons the box has.
 class MessageWindow : public QDialog {
 public:
-    MessageWindow(const QString& caption, const QString& text, QStyle::StandardPixmap icon, bool hasIcon)
+    MessageWindow(const QString& caption, const QString& text, QStyle::StandardPixmap icon,
+                  bool hasIcon)
         : QDialog(QApplication::activeWindow())
     {
         setWindowTitle(caption);
@@ -118,7 +120,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_escapeResult != mrNone) {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+            && m_escapeResult != mrNone) {
             done(m_escapeResult);
             return;
         }
@@ -134,10 +137,14 @@ private:
 QStyle::StandardPixmap IconOf(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::Warning: return QStyle::SP_MessageBoxWarning;
-    case MessageKind::Error: return QStyle::SP_MessageBoxCritical;
-    case MessageKind::Information: return QStyle::SP_MessageBoxInformation;
-    case MessageKind::Confirmation: return QStyle::SP_MessageBoxQuestion;
+    case MessageKind::Warning:
+        return QStyle::SP_MessageBoxWarning;
+    case MessageKind::Error:
+        return QStyle::SP_MessageBoxCritical;
+    case MessageKind::Information:
+        return QStyle::SP_MessageBoxInformation;
+    case MessageKind::Confirmation:
+        return QStyle::SP_MessageBoxQuestion;
     }
     return QStyle::SP_MessageBoxInformation;
 }
@@ -161,10 +168,13 @@ int TQtDialogService::MessageDialog(const MessageDialogRequest& request)
         int result;
     };
     static const ButtonInfo order[] = {
-        { MessageButton::Yes, "&Yes", mrYes },          { MessageButton::No, "&No", mrNo },
-        { MessageButton::OK, "OK", mrOk },              { MessageButton::Cancel, "Cancel", mrCancel },
-        { MessageButton::Abort, "&Abort", mrAbort },    { MessageButton::Retry, "&Retry", mrRetry },
-        { MessageButton::Ignore, "&Ignore", mrIgnore },
+        {MessageButton::Yes, "&Yes", mrYes},
+        {MessageButton::No, "&No", mrNo},
+        {MessageButton::OK, "OK", mrOk},
+        {MessageButton::Cancel, "Cancel", mrCancel},
+        {MessageButton::Abort, "&Abort", mrAbort},
+        {MessageButton::Retry, "&Retry", mrRetry},
+        {MessageButton::Ignore, "&Ignore", mrIgnore},
     };
     for (const ButtonInfo& info : order)
         if (request.Buttons.testFlag(info.button))
@@ -183,7 +193,8 @@ void TQtDialogService::ErrorBox(const QString& caption, const QString& text)
 
 void TQtDialogService::ApplicationErrorBox(const QString& text)
 {
-    MessageWindow box(QStringLiteral("Application Error"), text, QStyle::SP_MessageBoxCritical, true);
+    MessageWindow box(QStringLiteral("Application Error"), text, QStyle::SP_MessageBoxCritical,
+                      true);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.AddButton(QStringLiteral("OK"), mrOk);

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+
 #include <cmath>
 
 namespace ui {

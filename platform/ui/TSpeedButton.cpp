@@ -16,7 +16,8 @@ QToolButton* ButtonOf(QWidget* widget)
 }
 } // namespace
 
-TSpeedButton::TSpeedButton(TWinControl* parent) : TControl(parent, new QToolButton(detail::ContainerOf(parent)))
+TSpeedButton::TSpeedButton(TWinControl* parent)
+    : TControl(parent, new QToolButton(detail::ContainerOf(parent)))
 {
     QToolButton* button = ButtonOf(Widget());
     button->setFocusPolicy(Qt::NoFocus);
@@ -54,7 +55,8 @@ void TSpeedButton::CaptionChanged()
 {
     QToolButton* button = ButtonOf(Widget());
     button->setText(Caption());
-    button->setToolButtonStyle(Caption().isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    button->setToolButtonStyle(Caption().isEmpty() ? Qt::ToolButtonIconOnly
+                                                   : Qt::ToolButtonTextBesideIcon);
 }
 
 } // namespace ui

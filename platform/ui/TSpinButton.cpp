@@ -18,7 +18,8 @@ QToolButton* Arrow(QWidget* parent, Qt::ArrowType type, const QString& name)
 }
 } // namespace
 
-TSpinButton::TSpinButton(TWinControl* parent) : TWinControl(parent, new QWidget(detail::ContainerOf(parent)))
+TSpinButton::TSpinButton(TWinControl* parent)
+    : TWinControl(parent, new QWidget(detail::ContainerOf(parent)))
 {
     QToolButton* up = Arrow(Widget(), Qt::UpArrow, QStringLiteral("Up"));
     QToolButton* down = Arrow(Widget(), Qt::DownArrow, QStringLiteral("Down"));

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
+
 #include <limits>
 
 namespace ui {
@@ -31,7 +32,8 @@ QSpinBox* SpinOf(QWidget* widget)
 }
 } // namespace
 
-TSpinEdit::TSpinEdit(TWinControl* parent) : TWinControl(parent, new SpinBox(detail::ContainerOf(parent)))
+TSpinEdit::TSpinEdit(TWinControl* parent)
+    : TWinControl(parent, new SpinBox(detail::ContainerOf(parent)))
 {
     QSpinBox* spin = SpinOf(Widget());
     ApplyRange();

@@ -5,7 +5,6 @@
 #include "ui/detail/Frames.h"
 #include "ui/detail/QtConversions.h"
 
-#include <QStyledItemDelegate>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
@@ -15,6 +14,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace ui {
@@ -44,7 +44,8 @@ public:
     {
         if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole)
             return {};
-        return m_grid.CellText(index.column() + m_grid.HeaderCols(), index.row() + m_grid.HeaderRows());
+        return m_grid.CellText(index.column() + m_grid.HeaderCols(),
+                               index.row() + m_grid.HeaderRows());
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
@@ -68,7 +69,8 @@ public:
     {
         if (role != Qt::EditRole)
             return false;
-        m_grid.SetCellText(index.column() + m_grid.HeaderCols(), index.row() + m_grid.HeaderRows(), value.toString());
+        m_grid.SetCellText(index.column() + m_grid.HeaderCols(), index.row() + m_grid.HeaderRows(),
+                           value.toString());
         return true;
     }
     void Reset()
@@ -128,13 +130,18 @@ public:
     explicit CellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
     std::function<void(QPainter&, const QStyleOptionViewItem&, const QModelIndex&)> Paint;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
     {
         if (Paint)
             Paint(*painter, option, index);
     }
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(64, 24); }
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return QSize(64, 24);
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override
     {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
@@ -144,11 +151,13 @@ public:
     {
         static_cast<QLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
     }
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override
     {
         model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
     }
-    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex&) const override
     {
         editor->setGeometry(option.rect);
     }
@@ -167,7 +176,8 @@ protected:
         if (event->type() == QEvent::Paint && Grid && !Grid->DefaultDrawing()) {
             if (m_wholeRepaintAsked) {
                 m_wholeRepaintAsked = false;
-            } else if (!(QRegion(viewport()->rect()) - static_cast<QPaintEvent*>(event)->region()).isEmpty()) {
+            } else if (!(QRegion(viewport()->rect()) - static_cast<QPaintEvent*>(event)->region())
+                            .isEmpty()) {
                 // Asked once the paint is over: an update asked during the paint is lost.
                 QMetaObject::invokeMethod(
                     this,
@@ -203,7 +213,8 @@ TStringGrid::TStringGrid(TWinControl* parent)
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     auto* delegate = new detail::CellDelegate(m_view);
-    delegate->Paint = [this](QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index) {
+    delegate->Paint = [this](QPainter& painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) {
         const int col = index.column() + HeaderCols();
         const int row = index.row() + HeaderRows();
         TGridDrawState state;
@@ -217,7 +228,7 @@ TStringGrid::TStringGrid(TWinControl* parent)
     };
     m_view->setItemDelegate(delegate);
 
-    for (const Qt::Orientation orientation : { Qt::Horizontal, Qt::Vertical }) {
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
         auto* header = new detail::FixedHeader(orientation, m_view);
         header->setSectionsClickable(false);
         header->setHighlightSections(false);
@@ -311,7 +322,8 @@ void TStringGrid::ResizeRowHeights()
 long long TStringGrid::RowsTotalHeight() const
 {
     const long long defaults = m_rowCount - m_ownRowHeightCount;
-    return defaults * m_defaultRowHeight + m_ownRowHeightSum + (long long)m_rowCount * GridLineWidth();
+    return defaults * m_defaultRowHeight + m_ownRowHeightSum
+           + (long long)m_rowCount * GridLineWidth();
 }
 
 void TStringGrid::SetColCount(int count)
@@ -330,7 +342,8 @@ void TStringGrid::SetFixedRows(int count)
     if (count < 0)
         throw GridIndexError();
     if (count >= m_rowCount)
-        throw rtl::EInvalidGridOperation(QStringLiteral("Fixed row count must be less then row count"));
+        throw rtl::EInvalidGridOperation(
+            QStringLiteral("Fixed row count must be less then row count"));
     m_fixedRows = count;
     Reshape();
 }
@@ -340,7 +353,8 @@ void TStringGrid::SetFixedCols(int count)
     if (count < 0)
         throw GridIndexError();
     if (count >= m_colCount)
-        throw rtl::EInvalidGridOperation(QStringLiteral("Fixed column count must be less then column count"));
+        throw rtl::EInvalidGridOperation(
+            QStringLiteral("Fixed column count must be less then column count"));
     m_fixedCols = count;
     Reshape();
 }
@@ -441,14 +455,16 @@ void TStringGrid::SetOptions(TGridOptions options)
     m_options = options;
     m_view->setSelectionBehavior(options.testFlag(goRowSelect) ? QAbstractItemView::SelectRows
                                                                : QAbstractItemView::SelectItems);
-    m_view->setEditTriggers(options.testFlag(goEditing)
-                                ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                    | QAbstractItemView::AnyKeyPressed
-                                : QAbstractItemView::NoEditTriggers);
+    m_view->setEditTriggers(options.testFlag(goEditing) ? QAbstractItemView::DoubleClicked
+                                                              | QAbstractItemView::EditKeyPressed
+                                                              | QAbstractItemView::AnyKeyPressed
+                                                        : QAbstractItemView::NoEditTriggers);
     m_view->setTabKeyNavigation(options.testFlag(goTabs));
     m_view->verticalScrollBar()->setTracking(options.testFlag(goThumbTracking));
     m_view->horizontalScrollBar()->setTracking(options.testFlag(goThumbTracking));
-    const auto mode = [](bool sizing) { return sizing ? QHeaderView::Interactive : QHeaderView::Fixed; };
+    const auto mode = [](bool sizing) {
+        return sizing ? QHeaderView::Interactive : QHeaderView::Fixed;
+    };
     m_view->horizontalHeader()->setSectionResizeMode(mode(options.testFlag(goColSizing)));
     m_view->verticalHeader()->setSectionResizeMode(mode(options.testFlag(goRowSizing)));
     m_model->Reset();
@@ -474,7 +490,8 @@ void TStringGrid::SetDefaultDrawing(bool on)
     m_defaultDrawing = on;
     // An owner-drawn grid marks nothing itself: no selection colour behind the cells.
     QPalette palette = m_view->palette();
-    palette.setColor(QPalette::Highlight, on ? QApplication::palette().color(QPalette::Highlight) : QColor(Qt::transparent));
+    palette.setColor(QPalette::Highlight, on ? QApplication::palette().color(QPalette::Highlight)
+                                             : QColor(Qt::transparent));
     m_view->setPalette(palette);
     m_view->viewport()->update();
 }
@@ -540,8 +557,8 @@ int TStringGrid::ClientWidth() const
 {
     const int frame = m_borderStyle == bsNone ? 0 : m_view->frameWidth();
     const int bar = m_view->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
-        ? m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view)
-        : 0;
+                        ? m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view)
+                        : 0;
     return std::max(0, Width() - 2 * frame - bar);
 }
 
@@ -549,8 +566,8 @@ int TStringGrid::ClientHeight() const
 {
     const int frame = m_borderStyle == bsNone ? 0 : m_view->frameWidth();
     const int bar = m_view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
-        ? m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view)
-        : 0;
+                        ? m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view)
+                        : 0;
     return std::max(0, Height() - 2 * frame - bar);
 }
 
@@ -587,9 +604,11 @@ TRect TStringGrid::CellRect(int col, int row) const
         return {};
     const int headerHeight = HeaderRows() > 0 ? RowHeight(0) + GridLineWidth() : 0;
     const int headerWidth = HeaderCols() > 0 ? ColumnWidth(0) + GridLineWidth() : 0;
-    const int left = col < HeaderCols() ? 0 : headerWidth + m_view->columnViewportPosition(col - HeaderCols());
-    const int top = row < HeaderRows() ? 0 : headerHeight + m_view->rowViewportPosition(row - HeaderRows());
-    return TRect{ left, top, left + ColumnWidth(col), top + RowHeight(row) };
+    const int left =
+        col < HeaderCols() ? 0 : headerWidth + m_view->columnViewportPosition(col - HeaderCols());
+    const int top =
+        row < HeaderRows() ? 0 : headerHeight + m_view->rowViewportPosition(row - HeaderRows());
+    return TRect{left, top, left + ColumnWidth(col), top + RowHeight(row)};
 }
 
 void TStringGrid::SetCurrentCell(int col, int row)
@@ -608,8 +627,9 @@ void TStringGrid::ShowCurrentCell()
         return;
     m_settingCurrent = true;
     m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
-                                                         | (m_options.testFlag(goRowSelect) ? QItemSelectionModel::Rows
-                                                                                            : QItemSelectionModel::NoUpdate));
+                                                         | (m_options.testFlag(goRowSelect)
+                                                                ? QItemSelectionModel::Rows
+                                                                : QItemSelectionModel::NoUpdate));
     m_settingCurrent = false;
 }
 
@@ -630,7 +650,8 @@ bool TStringGrid::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex index = m_view->indexAt(mouse->position().toPoint());
         if (mouse->button() == Qt::LeftButton && index.isValid()
-            && index.row() + HeaderRows() >= m_fixedRows && index.column() + HeaderCols() >= m_fixedCols)
+            && index.row() + HeaderRows() >= m_fixedRows
+            && index.column() + HeaderCols() >= m_fixedCols)
             RunFromQt([this] { Click(); });
     }
     return TWinControl::eventFilter(watched, event);
@@ -657,13 +678,16 @@ TCanvas& TStringGrid::Canvas()
     return *m_canvas;
 }
 
-void TStringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rect, TGridDrawState state)
+void TStringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rect,
+                            TGridDrawState state)
 {
     const QPalette palette = QApplication::palette();
     if (m_defaultDrawing) {
         const bool fixed = state.testFlag(gdFixed);
-        const bool selected = state.testFlag(gdSelected)
-            && !(state.testFlag(gdFocused) && !m_options.testFlag(goDrawFocusSelected) && !m_options.testFlag(goRowSelect));
+        const bool selected =
+            state.testFlag(gdSelected)
+            && !(state.testFlag(gdFocused) && !m_options.testFlag(goDrawFocusSelected)
+                 && !m_options.testFlag(goRowSelect));
         QColor ground = fixed ? palette.color(QPalette::Button) : detail::QtColor(Color());
         QColor ink = fixed ? palette.color(QPalette::ButtonText) : detail::QtColor(Font().Color());
         if (selected && !fixed) {
@@ -676,7 +700,8 @@ void TStringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& re
         painter.setFont(m_view->font());
         painter.setPen(ink);
         const QFontMetrics metrics(painter.font());
-        painter.drawText(QPoint(rect.left() + 2, rect.top() + 2 + metrics.ascent()), CellText(col, row));
+        painter.drawText(QPoint(rect.left() + 2, rect.top() + 2 + metrics.ascent()),
+                         CellText(col, row));
         painter.restore();
         if (fixed)
             detail::DrawBevel(painter, rect, bvRaised, 1);

@@ -7,9 +7,11 @@
 #include "ui/TCanvas.h"
 #include "ui/TGridRowStrings.h"
 #include "ui/TWinControl.h"
+
 #include <QFlags>
 #include <QHash>
 #include <QPointer>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,12 +44,13 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TGridOptions)
 enum TGridDrawStateFlag { gdSelected = 0x1, gdFocused = 0x2, gdFixed = 0x4 };
 using TGridDrawState = QFlags<TGridDrawStateFlag>;
 
-using TDrawCellEvent = std::function<void(TObject* sender, int col, int row, const TRect& rect, TGridDrawState state)>;
+using TDrawCellEvent =
+    std::function<void(TObject* sender, int col, int row, const TRect& rect, TGridDrawState state)>;
 
 namespace detail {
 class StringGridView;
 class StringGridModel;
-}
+} // namespace detail
 
 class TStringGrid : public TWinControl {
 public:
@@ -147,7 +150,7 @@ private:
     detail::StringGridView* m_view;
     detail::StringGridModel* m_model;
     QHash<quint64, Cell> m_cells;
-    std::vector<int> m_colWidths;  // own sizes, -1 = the default
+    std::vector<int> m_colWidths; // own sizes, -1 = the default
     std::vector<int> m_rowHeights;
     // The own row heights set, and their sum, so the grid's height is known without a walk.
     int m_ownRowHeightCount = 0;
@@ -160,7 +163,8 @@ private:
     int m_defaultRowHeight = 24;
     int m_col = 1;
     int m_row = 1;
-    TGridOptions m_options = TGridOptions(goFixedVertLine) | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
+    TGridOptions m_options =
+        TGridOptions(goFixedVertLine) | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
     TScrollStyle m_scrollBars = ssBoth;
     TBorderStyle m_borderStyle = bsSingle;
     bool m_defaultDrawing = true;

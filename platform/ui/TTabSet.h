@@ -3,6 +3,7 @@
 // otherwise OnChange(Sender, NewTab, AllowChange) runs and then, when allowed, the tab is
 // selected. -1 selects no tab.
 #include "ui/TWinControl.h"
+
 #include <memory>
 
 namespace rtl {

@@ -48,7 +48,8 @@ void TTabPage::CaptionChanged()
 
 TTabbedNotebook::TTabbedNotebook(TWinControl* parent)
     : TWinControl(parent, new NotebookWidget(detail::ContainerOf(parent))),
-      m_strip(new detail::TabStrip(Widget(), detail::TabStrip::Edge::Top)), m_tabFont(Font())
+      m_strip(new detail::TabStrip(Widget(), detail::TabStrip::Edge::Top)),
+      m_tabFont(Font())
 {
     static_cast<NotebookWidget*>(Widget())->Strip = m_strip;
     m_strip->SetTabsPerRow(3);
@@ -133,7 +134,8 @@ void TTabbedNotebook::LayoutPages()
     m_strip->LayoutTabs();
     const int top = m_strip->StripHeight() - 1 + PageBorder;
     for (TTabPage* page : m_pages)
-        page->SetBounds(PageBorder, top, std::max(0, Width() - 2 * PageBorder), std::max(0, Height() - top - PageBorder));
+        page->SetBounds(PageBorder, top, std::max(0, Width() - 2 * PageBorder),
+                        std::max(0, Height() - top - PageBorder));
     Widget()->update();
 }
 

@@ -4,6 +4,7 @@
 // run for the page already shown, and an error in it keeps the old page.
 #include "ui/TFont.h"
 #include "ui/TWinControl.h"
+
 #include <vector>
 
 namespace ui {

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QWidget>
+
 #include <algorithm>
 #include <climits>
 
@@ -53,10 +54,13 @@ void TWinControl::ChainTabOrder()
             if (auto* win = dynamic_cast<TWinControl*>(child))
                 children.push_back(win);
         }
-        std::stable_sort(children.begin(), children.end(), [](const TWinControl* a, const TWinControl* b) {
-            const auto key = [](const TWinControl* c) { return c->m_tabOrder < 0 ? INT_MAX : c->m_tabOrder; };
-            return key(a) < key(b);
-        });
+        std::stable_sort(children.begin(), children.end(),
+                         [](const TWinControl* a, const TWinControl* b) {
+                             const auto key = [](const TWinControl* c) {
+                                 return c->m_tabOrder < 0 ? INT_MAX : c->m_tabOrder;
+                             };
+                             return key(a) < key(b);
+                         });
         for (TWinControl* child : children) {
             if (QWidget* widget = child->Widget(); widget && (widget->focusPolicy() & Qt::TabFocus))
                 chain.push_back(widget);
@@ -88,7 +92,7 @@ void TWinControl::TakeFocus()
 
 TRect TWinControl::AlignArea() const
 {
-    return TRect{ 0, 0, ClientWidth(), ClientHeight() };
+    return TRect{0, 0, ClientWidth(), ClientHeight()};
 }
 
 void TWinControl::AlignControls()
@@ -97,7 +101,7 @@ void TWinControl::AlignControls()
         return;
     m_aligning = true;
     TRect area = AlignArea();
-    for (const TAlign align : { alTop, alBottom, alLeft, alRight, alClient }) {
+    for (const TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
         for (TControl* control : m_controls) {
             if (control->m_align != align || !control->m_visible)
                 continue;

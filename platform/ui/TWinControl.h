@@ -1,6 +1,7 @@
 #pragma once
 // A control that holds other controls and can take the focus.
 #include "ui/TControl.h"
+
 #include <vector>
 
 namespace ui {
@@ -10,7 +11,7 @@ class TWinControl;
 namespace detail {
 // The widget a new child of `parent` is created in (nullptr for none).
 QWidget* ContainerOf(const TWinControl* parent);
-}
+} // namespace detail
 
 class TWinControl : public TControl {
 public:

@@ -80,11 +80,13 @@ bool FileIsPresent(const QString& dosPath)
 
 QString FileNameTooLongMessage()
 {
-    return QStringLiteral("A file name of more than %1 characters cannot be used. Please type a shorter one.")
+    return QStringLiteral(
+               "A file name of more than %1 characters cannot be used. Please type a shorter one.")
         .arg(LongestFileName);
 }
 
-TypedFileName ReadTypedFileName(const QString& typedText, const QString& folder, const FileDialogRequest& request)
+TypedFileName ReadTypedFileName(const QString& typedText, const QString& folder,
+                                const FileDialogRequest& request)
 {
     const QString typed = typedText.trimmed();
     if (typed.isEmpty())
@@ -118,11 +120,13 @@ TypedFileName ReadTypedFileName(const QString& typedText, const QString& folder,
     if (full.size() > LongestFileName)
         return Refuse(FileNameTooLongMessage());
     if (!request.Save && request.Options.testFlag(ofFileMustExist) && !FileIsPresent(full))
-        return Refuse(QStringLiteral("%1\nThe file was not found. Please check the name typed.").arg(full));
+        return Refuse(
+            QStringLiteral("%1\nThe file was not found. Please check the name typed.").arg(full));
     return {TypedFileName::Chosen, full, {}};
 }
 
-std::optional<QString> ConfirmTypedFileName(const TypedFileName& name, const FileDialogRequest& request,
+std::optional<QString> ConfirmTypedFileName(const TypedFileName& name,
+                                            const FileDialogRequest& request,
                                             TDialogService& dialogs)
 {
     if (name.What == TypedFileName::Refused) {

@@ -5,6 +5,7 @@
 #include "ui/TDialogService.h"
 
 #include <QString>
+
 #include <optional>
 
 namespace ui {
@@ -31,12 +32,14 @@ inline constexpr int LongestFileName = 255;
 QString FileNameTooLongMessage();
 
 // Reads a typed name; folder is the full DOS path of the folder the dialog shows.
-TypedFileName ReadTypedFileName(const QString& typed, const QString& folder, const FileDialogRequest& request);
+TypedFileName ReadTypedFileName(const QString& typed, const QString& folder,
+                                const FileDialogRequest& request);
 
 // The whole answer to a typed name as the dialog gives it: a refusal is shown and a file that
 // a save would replace is asked about (both through dialogs). The chosen file, or nothing when
 // the dialog stays open; ShowFolder and Filter outcomes are left to the caller.
-std::optional<QString> ConfirmTypedFileName(const TypedFileName& name, const FileDialogRequest& request,
+std::optional<QString> ConfirmTypedFileName(const TypedFileName& name,
+                                            const FileDialogRequest& request,
                                             TDialogService& dialogs);
 
 } // namespace ui

@@ -13,11 +13,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QTest>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTest>
 
 using AccessKeysTest = apptest::PagesTest;
 using namespace apptest;
@@ -53,7 +53,9 @@ QStringList Clashes(const QStringList& keys)
     QStringList clashes;
     for (const QString& key : keys) {
         const QString letter = key.section(QLatin1Char(':'), 0, 0);
-        if (keys.filter(QRegularExpression(QStringLiteral("^") + letter + QStringLiteral(":"))).size() > 1)
+        if (keys.filter(QRegularExpression(QStringLiteral("^") + letter + QStringLiteral(":")))
+                .size()
+            > 1)
             clashes << key;
     }
     return clashes;
@@ -76,7 +78,10 @@ TEST_F(AccessKeysTest, EveryOtherWindowGivesEachAccessKeyOnce)
     for (ui::TForm* form : forms) {
         form->ShowForm();
         ProcessEvents();
-        EXPECT_EQ(Clashes(AccessKeysShown(ui::detail::WidgetOf(*form)->window())).join(", ").toStdString(), "")
+        EXPECT_EQ(Clashes(AccessKeysShown(ui::detail::WidgetOf(*form)->window()))
+                      .join(", ")
+                      .toStdString(),
+                  "")
             << form->Name().toStdString();
         form->HideForm();
     }

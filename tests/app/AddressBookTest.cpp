@@ -7,11 +7,11 @@
 #include "rtl/TStrings.h"
 #include "support/UiDriver.h"
 #include "ui/TDBComboBox.h"
+#include "ui/TDBEdit.h"
 #include "ui/TDBGrid.h"
+#include "ui/TDBMemo.h"
 #include "ui/TDBNavigator.h"
 #include "ui/TDBText.h"
-#include "ui/TDBEdit.h"
-#include "ui/TDBMemo.h"
 #include "ui/TFindDialog.h"
 #include "ui/TSpeedButton.h"
 #include "ui/TTabSet.h"
@@ -108,7 +108,7 @@ protected:
     // A click on one of the navigator's buttons.
     void Press(ui::TNavigateBtn button)
     {
-        static const char* const names[] = {"First record", "Prior record", "Next record",
+        static const char* const names[] = {"First record", "Prior record",  "Next record",
                                             "Last record",  "Insert record", "Delete record"};
         auto* widget = ui::detail::WidgetOf(*Window->DBNavigator)
                            ->findChild<QToolButton*>(QString::fromLatin1(names[button]));
@@ -148,7 +148,7 @@ protected:
     QString Shown() const
     {
         return Window->Table1LASTNAME.StringValue() + " "
-            + QString::number(Window->Table1NAMEINDEX.IntegerValue());
+               + QString::number(Window->Table1NAMEINDEX.IntegerValue());
     }
 
     QString SelectedLetter() const
@@ -168,7 +168,7 @@ protected:
         QStringList keys;
         for (table.GoToFirst(); !table.AtEnd(); table.GoToNext())
             keys << table.FieldByName("LAST NAME").StringValue() + " "
-                    + table.FieldByName("NAME INDEX").StringValue();
+                        + table.FieldByName("NAME INDEX").StringValue();
         return keys;
     }
 
@@ -183,8 +183,8 @@ protected:
         QStringList people;
         for (table.GoToFirst(); !table.AtEnd(); table.GoToNext())
             people << table.FieldByName("LAST NAME").StringValue() + " "
-                    + table.FieldByName("NAME INDEX").StringValue() + " "
-                    + table.FieldByName("FIRST NAME").StringValue();
+                          + table.FieldByName("NAME INDEX").StringValue() + " "
+                          + table.FieldByName("FIRST NAME").StringValue();
         return people;
     }
 
@@ -227,26 +227,26 @@ TEST_F(AddressBookTest, PageHoldsItsControlsWithTheirSettings)
     EXPECT_EQ(Window->DBComboBox1->Style(), ui::csDropDownList);
     EXPECT_EQ(Window->DBComboBox1->Items().Text(), "Member\r\nProspect\r\nOther\r\n");
     EXPECT_TRUE(Window->DBNavigator->Flat());
-    for (const ui::TNavigateBtn b : {ui::nbFirst, ui::nbPrior, ui::nbNext, ui::nbLast,
-                                      ui::nbInsert, ui::nbDelete})
+    for (const ui::TNavigateBtn b :
+         {ui::nbFirst, ui::nbPrior, ui::nbNext, ui::nbLast, ui::nbInsert, ui::nbDelete})
         EXPECT_TRUE(Window->DBNavigator->ButtonVisible(b)) << b;
     for (const ui::TNavigateBtn b : {ui::nbEdit, ui::nbPost, ui::nbCancel, ui::nbRefresh})
         EXPECT_FALSE(Window->DBNavigator->ButtonVisible(b)) << b;
     EXPECT_FALSE(Window->DBText3->Visible());
     EXPECT_FALSE(Window->DBText4->Visible());
     const ui::TFindOptions options = Window->FindDialog1->Options();
-    for (const ui::TFindOption o : {ui::frDown, ui::frMatchCase, ui::frWholeWord,
-                                     ui::frDisableMatchCase, ui::frDisableUpDown,
-                                     ui::frDisableWholeWord})
+    for (const ui::TFindOption o :
+         {ui::frDown, ui::frMatchCase, ui::frWholeWord, ui::frDisableMatchCase, ui::frDisableUpDown,
+          ui::frDisableWholeWord})
         EXPECT_TRUE(options.testFlag(o)) << o;
 
     // Labels name their edits; the grid and tabs are named for what they show.
     const std::pair<const ui::TControl*, const char*> named[] = {
-        {Window->EditLASTNAME, "LAST NAME"}, {Window->DBEdit1, "MAIL NAME(S)"},
+        {Window->EditLASTNAME, "LAST NAME"},  {Window->DBEdit1, "MAIL NAME(S)"},
         {Window->EditPHONEHome, "PHONE (H)"}, {Window->EditANNIVERSARY, "ANNIVERSARY"},
-        {Window->EditADDRESS, "ADDRESS"},    {Window->EditCITY, "CITY"},
-        {Window->EditSTATE, "STATE"},        {Window->EditZIP, "ZIP"},
-        {Window->DBGrid1, "Family Members"}, {Window->DBMemo2, "Notes"}};
+        {Window->EditADDRESS, "ADDRESS"},     {Window->EditCITY, "CITY"},
+        {Window->EditSTATE, "STATE"},         {Window->EditZIP, "ZIP"},
+        {Window->DBGrid1, "Family Members"},  {Window->DBMemo2, "Notes"}};
     for (const auto& [control, name] : named) {
         EXPECT_EQ(control->AccessibleName(), name) << control->Name().toStdString();
     }
@@ -281,10 +281,8 @@ TEST_F(AddressBookTest, TabsFollowTheNavigator)
         const char* letter;
     };
     const Case cases[] = {
-        {"Baker", ui::nbPrior, "Avery 1", "A"},
-        {"Adams", ui::nbLast, "van Dyke 1", "V"},
-        {"Avery", ui::nbFirst, "1st Street 1", "none"},
-        {"Avery", ui::nbNext, "Baker 1", "B"},
+        {"Baker", ui::nbPrior, "Avery 1", "A"},         {"Adams", ui::nbLast, "van Dyke 1", "V"},
+        {"Avery", ui::nbFirst, "1st Street 1", "none"}, {"Avery", ui::nbNext, "Baker 1", "B"},
         {"Brown", ui::nbNext, "Young 1", "Y"},
     };
     for (const Case& c : cases) {
@@ -317,10 +315,8 @@ TEST_F(AddressBookTest, ALetterShowsTheFirstHouseholdAtOrAfterIt)
         const char* shown;
     };
     const Case cases[] = {
-        {'B', "Baker 1"},
-        {'Q', "Roberts 1"},  // no Q names: the first after Q
-        {'S', "Smith 1"},
-        {'Z', "Smith 2"}, // nothing at or after Z: the last household
+        {'B', "Baker 1"}, {'Q', "Roberts 1"}, // no Q names: the first after Q
+        {'S', "Smith 1"}, {'Z', "Smith 2"},   // nothing at or after Z: the last household
         {'A', "Adams 1"},
     };
     for (const Case& c : cases) {
@@ -411,8 +407,8 @@ TEST_F(AddressBookTest, PeopleTypedBeforeTheSaveCarryTheNewNumber)
     ClickLetter('T');
     GoTo("Smith", 3);
 
-    EXPECT_EQ(PeopleInFile(), (QStringList{"Smith 1 Anna", "Smith 2 Bill", "Smith 3 John",
-                                           "Smith 3 Mary"}));
+    EXPECT_EQ(PeopleInFile(),
+              (QStringList{"Smith 1 Anna", "Smith 2 Bill", "Smith 3 John", "Smith 3 Mary"}));
     EXPECT_EQ(FamilyGrid(), (QStringList{"John", "Mary"}));
 }
 
@@ -466,8 +462,8 @@ TEST_F(AddressBookTest, HouseholdSavedWhileLeavingThePageNumbersExactlyItsPeople
         ASSERT_NE(Window->Table1.State(), db::dsInsert);
 
         EXPECT_EQ(HouseholdsInFile(), (QStringList{"Jones 1", "Smith 1", "Smith 2"}));
-        EXPECT_EQ(PeopleInFile(), (QStringList{"Jones 1 Al", "Smith 1 Sue", "Smith 2 Tom",
-                                               "Smyth 999 Odd"}));
+        EXPECT_EQ(PeopleInFile(),
+                  (QStringList{"Jones 1 Al", "Smith 1 Sue", "Smith 2 Tom", "Smyth 999 Odd"}));
     }
 }
 
@@ -714,7 +710,8 @@ TEST_F(AddressBookFindTest, FindDialogOpensBelowTheHouseholdFieldsInsideTheScree
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint belowFields = Window->DBGrid1->ClientToScreen({0, 0});
     EXPECT_GE(find.top(), belowFields.y());
-    EXPECT_TRUE(screen.contains(find)) << find.x() << "," << find.y() << " " << find.width() << "x" << find.height();
+    EXPECT_TRUE(screen.contains(find))
+        << find.x() << "," << find.y() << " " << find.width() << "x" << find.height();
     Window->FindDialog1->CloseFindDialog();
 
     // A window near the screen's bottom still gets its dialog inside the screen.

@@ -1,6 +1,7 @@
 // The birthday list is built again only when what it is made from has changed: the calendar's
 // date, the period, the households' view or a write to either table's file.
 #include "MainWindowTestBase.h"
+
 #include "app/KeyedRecords.h"
 #include "ui/TCalendar.h"
 #include "ui/TMenuItem.h"
@@ -21,19 +22,27 @@ protected:
         testsupport::BuildDateHolder(Dir);
         MakeChurch(Dir, File, 15);
         WriteWinIni(Dir, File);
-        testsupport::AppendRecord(Dir, "church1", {{"LAST NAME", "Smith"}, {"NAME INDEX", "1"},
-                                                   {"MAIL NAME", "Al"}, {"GROUP", "Member"},
-                                                   {"ANNIVERSARY", QDate(1970, 3, 8)}});
-        testsupport::AppendRecord(Dir, "church2", {{"LAST NAME", "Smith"}, {"NAME INDEX", "1"},
-                                                   {"FIRST NAME", "Sue"},
-                                                   {"BIRTHDAY", QDate(1950, 3, 20)}});
+        testsupport::AppendRecord(Dir, "church1",
+                                  {{"LAST NAME", "Smith"},
+                                   {"NAME INDEX", "1"},
+                                   {"MAIL NAME", "Al"},
+                                   {"GROUP", "Member"},
+                                   {"ANNIVERSARY", QDate(1970, 3, 8)}});
+        testsupport::AppendRecord(Dir, "church2",
+                                  {{"LAST NAME", "Smith"},
+                                   {"NAME INDEX", "1"},
+                                   {"FIRST NAME", "Sue"},
+                                   {"BIRTHDAY", QDate(1950, 3, 20)}});
         Start();
         Window->Calendar1->SetCalendarDate(rtl::FromQDate(QDate(1997, 3, 1)));
     }
 
     // Marks the list shown, so that a build that did not happen shows.
     void Mark() { Window->StringGrid1->SetCellText(0, 1, QStringLiteral("(marked)")); }
-    bool Rebuilt() const { return Window->StringGrid1->CellText(0, 1) != QStringLiteral("(marked)"); }
+    bool Rebuilt() const
+    {
+        return Window->StringGrid1->CellText(0, 1) != QStringLiteral("(marked)");
+    }
 };
 
 TEST_F(BirthdayListRebuild, NothingChangedBuildsNothing)
@@ -51,20 +60,24 @@ TEST_F(BirthdayListRebuild, AnyChangeOfWhatItIsMadeFromBuildsItAgain)
         const char* name;
         std::function<void(TFVestrio&)> change;
     } changes[] = {
-        {"date", [](TFVestrio& w) { w.Calendar1->SetCalendarDate(rtl::FromQDate(QDate(1997, 3, 2))); }},
-        {"period", [](TFVestrio& w) {
+        {"date",
+         [](TFVestrio& w) { w.Calendar1->SetCalendarDate(rtl::FromQDate(QDate(1997, 3, 2))); }},
+        {"period",
+         [](TFVestrio& w) {
              const bool byWeek = w.MBByWeek->Checked();
              w.MBByWeek->SetChecked(!byWeek);
              w.MBByMonth->SetChecked(byWeek);
              w.MBByDate->SetChecked(false);
          }},
         {"households' range", [](TFVestrio& w) { w.Table1.LimitToRange({"Smith"}, {"Smith"}); }},
-        {"a household saved", [](TFVestrio& w) {
+        {"a household saved",
+         [](TFVestrio& w) {
              w.Table1.StartEdit();
              w.Table1MAILNAME.SetStringValue("Bo");
              w.Table1.SaveRecord();
          }},
-        {"a person written through another component", [](TFVestrio& w) {
+        {"a person written through another component",
+         [](TFVestrio& w) {
              KeyedRecords(w.Table2, {"Smith", 1}).Renumber(1);
              db::TTable other;
              other.SetDatabaseName(w.Table2.DatabaseName());

@@ -174,7 +174,8 @@ TEST_F(CalendarPageTest, ByWeekOverNewYearListsTheDaysOfBothYears)
         QStringList rows;
     } cases[] = {
         // Week of Sunday 29 December 1996, seen from both of its years.
-        {QDate(1996, 12, 30), {"Dec30 Eads | 12/30/50", "Jan1 Eads | 1/1/50", "Jan3 Eads | 1/3/50"}},
+        {QDate(1996, 12, 30),
+         {"Dec30 Eads | 12/30/50", "Jan1 Eads | 1/1/50", "Jan3 Eads | 1/3/50"}},
         {QDate(1997, 1, 2), {"Dec30 Eads | 12/30/50", "Jan1 Eads | 1/1/50", "Jan3 Eads | 1/3/50"}},
     };
     StartOn(QDate(1997, 5, 5));
@@ -200,7 +201,8 @@ TEST_F(CalendarPageTest, ByWeekPlacesTwentyNinthOfFebruaryOnTheTwentyEighthInOth
         {QDate(1998, 2, 25), {"Before Ford | 2/27/60", "Leap Ford | 2/29/60"}},
         {QDate(1998, 3, 2), {"March Ford | 3/1/60"}},
         // In a leap year the day is its own: Sunday 25 February to Saturday 2 March 1996.
-        {QDate(1996, 2, 28), {"Before Ford | 2/27/60", "Leap Ford | 2/29/60", "March Ford | 3/1/60"}},
+        {QDate(1996, 2, 28),
+         {"Before Ford | 2/27/60", "Leap Ford | 2/29/60", "March Ford | 3/1/60"}},
     };
     StartOn(QDate(1997, 6, 1));
     Choose(Window->MBByWeek);
@@ -276,8 +278,8 @@ TEST_F(CalendarPageTest, ListTakesEachHouseholdsPeopleInEveryPeopleView)
     AddPerson("Ames", 2, "Cy", QDate(1952, 9, 3), 2);
     StartOn(QDate(1997, 9, 1));
 
-    std::map<int, QString> byDay{{2, "Bo Ames | 9/2/51"}, {3, "Cy Ames | 9/3/52"},
-                                 {4, "Ann Ames | 9/4/50"}};
+    std::map<int, QString> byDay{
+        {2, "Bo Ames | 9/2/51"}, {3, "Cy Ames | 9/3/52"}, {4, "Ann Ames | 9/4/50"}};
     int day = 10;
     for (const auto& v : views) {
         SCOPED_TRACE(v.view);

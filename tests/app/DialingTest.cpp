@@ -11,9 +11,8 @@
 #include "ui/TTabbedNotebook.h"
 #include "ui/detail/WidgetOf.h"
 
-#include <QWidget>
-
 #include <QFile>
+#include <QWidget>
 
 #include <functional>
 #include <map>
@@ -89,7 +88,9 @@ protected:
     void AddHousehold(const QString& lastName, const QString& phone)
     {
         testsupport::AppendRecord(Dir, QStringLiteral("church1"),
-                                  {{"LAST NAME", lastName}, {"NAME INDEX", 1}, {"GROUP", "Member"},
+                                  {{"LAST NAME", lastName},
+                                   {"NAME INDEX", 1},
+                                   {"GROUP", "Member"},
                                    {"PHONE (Home)", phone}});
     }
 
@@ -326,8 +327,14 @@ TEST_F(DialingTest, ControlCharactersInTheNumberAreLeftOutOfTheDialCommand)
     } cases[] = {
         {"Cr", "555\r1234", "5551234", "ATDT 5551234"},
         {"Lines", "555-1234\r\n\r\n", "555-1234", "ATDT 555-1234"},
-        {"Escape", "800\t555\x1b" "1234", "8005551234", "ATDT 18005551234"},
-        {"Delete", "555-\x7f" "1234", "555-1234", "ATDT 555-1234"},
+        {"Escape",
+         "800\t555\x1b"
+         "1234",
+         "8005551234", "ATDT 18005551234"},
+        {"Delete",
+         "555-\x7f"
+         "1234",
+         "555-1234", "ATDT 555-1234"},
     };
     for (const auto& c : cases)
         AddHousehold(c.household, c.phone);

@@ -100,35 +100,59 @@ protected:
         const auto add = [](int k, const testsupport::FieldValues& values) {
             testsupport::AppendRecord(Dir, "church" + QString::number(k), values);
         };
-        add(1, {{"GROUP", "Member"}, {"LAST NAME", "Adams"}, {"NAME INDEX", 1},
-                {"CITY", "Springfield"}, {"PHONE (Home)", "555-0101"},
-                {"ANNIVERSARY", QDate(1970, 6, 20)}, {"Notes", "Two lines\r\nof notes"}});
+        add(1, {{"GROUP", "Member"},
+                {"LAST NAME", "Adams"},
+                {"NAME INDEX", 1},
+                {"CITY", "Springfield"},
+                {"PHONE (Home)", "555-0101"},
+                {"ANNIVERSARY", QDate(1970, 6, 20)},
+                {"Notes", "Two lines\r\nof notes"}});
         add(1, {{"GROUP", "Prospect"}, {"LAST NAME", "Baker"}, {"NAME INDEX", 1}});
         add(1, {{"GROUP", "Prospect"}, {"LAST NAME", "Baker"}, {"NAME INDEX", 2}});
         add(1, {{"GROUP", "Other"}, {"LAST NAME", "Clark"}, {"NAME INDEX", 1}});
-        add(2, {{"LAST NAME", "Adams"}, {"NAME INDEX", 1}, {"FIRST NAME", "John"},
-                {"Member No", 10}, {"BIRTHDAY", QDate(1948, 1, 28)}, {"NOTES", "Usher"}});
-        add(2, {{"LAST NAME", "Adams"}, {"NAME INDEX", 1}, {"FIRST NAME", "Mary"},
-                {"Member No", 11}});
+        add(2, {{"LAST NAME", "Adams"},
+                {"NAME INDEX", 1},
+                {"FIRST NAME", "John"},
+                {"Member No", 10},
+                {"BIRTHDAY", QDate(1948, 1, 28)},
+                {"NOTES", "Usher"}});
+        add(2,
+            {{"LAST NAME", "Adams"}, {"NAME INDEX", 1}, {"FIRST NAME", "Mary"}, {"Member No", 11}});
         add(2, {{"LAST NAME", "Baker"}, {"NAME INDEX", 1}, {"FIRST NAME", "Bob"}});
         add(3, {{"Date", QDate(1997, 1, 29)}, {"Reminders", "Council at seven"}});
         add(3, {{"Date", QDate(1997, 2, 2)}, {"Reminders", "Choir"}});
-        add(4, {{"Organization", "Council"}, {"Node", 1}, {"Parent", 0},
-                {"Last Name", "Adams"}, {"Name Index", 1}, {"First Name", "John"},
-                {"Title", "Chair"}, {"Since", QDate(1995, 1, 1)}});
-        add(4, {{"Organization", "Council"}, {"Node", 2}, {"Parent", 1},
-                {"Last Name", "Adams"}, {"Name Index", 1}, {"First Name", "Mary"}});
-        add(5, {{"Number", 1}, {"Date", QDate(1997, 1, 5)}, {"Title", "Light"},
-                {"Scripture", "John 1"}, {"Outline", "SERM1"}});
+        add(4, {{"Organization", "Council"},
+                {"Node", 1},
+                {"Parent", 0},
+                {"Last Name", "Adams"},
+                {"Name Index", 1},
+                {"First Name", "John"},
+                {"Title", "Chair"},
+                {"Since", QDate(1995, 1, 1)}});
+        add(4, {{"Organization", "Council"},
+                {"Node", 2},
+                {"Parent", 1},
+                {"Last Name", "Adams"},
+                {"Name Index", 1},
+                {"First Name", "Mary"}});
+        add(5, {{"Number", 1},
+                {"Date", QDate(1997, 1, 5)},
+                {"Title", "Light"},
+                {"Scripture", "John 1"},
+                {"Outline", "SERM1"}});
         add(5, {{"Number", 2}, {"Date", QDate(1997, 1, 12)}, {"Title", "Salt"}});
-        add(6, {{"Account", 100}, {"Description", "General"},
-                {"Budget - This Year", "5000"}, {"Budget - Next Year", "5250.50"}});
+        add(6, {{"Account", 100},
+                {"Description", "General"},
+                {"Budget - This Year", "5000"},
+                {"Budget - Next Year", "5250.50"}});
         add(6, {{"Account", 200}, {"Description", "Missions"}});
-        add(7, {{"Date", ThisSunday}, {"Member No", 10}, {"Account", 100},
-                {"Amount", "25"}, {"Remarks", "Envelope"}});
+        add(7, {{"Date", ThisSunday},
+                {"Member No", 10},
+                {"Account", 100},
+                {"Amount", "25"},
+                {"Remarks", "Envelope"}});
         add(7, {{"Date", ThisSunday}, {"Account", 100}, {"Amount", "12.5"}});
-        add(7, {{"Date", LastSunday}, {"Member No", 11}, {"Account", 200},
-                {"Amount", "40"}});
+        add(7, {{"Date", LastSunday}, {"Member No", 11}, {"Account", 200}, {"Amount", "40"}});
     }
 
     void Choose(ui::TMenuItem* item)
@@ -380,10 +404,10 @@ TEST_F(FileCommandsTest, SaveAsWritesTheTablesAndTheChurchFileByLine)
 
     const QStringList lines = testsupport::ReadChurchFile("C:\\DATA\\NEWCH.VTR");
     // The previous church's picture, name and address, though the caption showed none.
-    EXPECT_EQ(lines, QStringList({"DBNames", "NEWCH1", "NEWCH2", "NEWCH3", "NEWCH4",
-                                  Dir + "\\GRACE.BMP", "Grace Chapel", "100 Main Street", "PO Box 7",
-                                  "Springfield, IL 62701", "NEWCH5", "NEWCH6", "NEWCH7",
-                                  "kept line 13", "kept line 14"}));
+    EXPECT_EQ(lines,
+              QStringList({"DBNames", "NEWCH1", "NEWCH2", "NEWCH3", "NEWCH4", Dir + "\\GRACE.BMP",
+                           "Grace Chapel", "100 Main Street", "PO Box 7", "Springfield, IL 62701",
+                           "NEWCH5", "NEWCH6", "NEWCH7", "kept line 13", "kept line 14"}));
     for (int k = 1; k <= 7; ++k) {
         SCOPED_TRACE(k);
         const QString name = "NEWCH" + QString::number(k);
@@ -429,13 +453,14 @@ TEST_P(SavedTableNamesTest, AreTheFirstSevenCharactersOfTheFileNameInTheFilesDir
     EXPECT_EQ(testsupport::ReadChurchFile(c.path).at(1), c.base + QString("1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(FileCommands, SavedTableNamesTest,
-                         testing::Values(SavedNamesCase{"Short", "C:\\DATA\\NEWCH.VTR", "C:\\DATA", "NEWCH"},
-                                         SavedNamesCase{"Cut", "C:\\DATA\\STPAULS2.VTR", "C:\\DATA", "STPAULS"},
-                                         SavedNamesCase{"DriveRoot", "C:\\ROOTCH.VTR", "C:", "ROOTCH"}),
-                         [](const testing::TestParamInfo<SavedNamesCase>& info) {
-                             return std::string(info.param.label);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    FileCommands, SavedTableNamesTest,
+    testing::Values(SavedNamesCase{"Short", "C:\\DATA\\NEWCH.VTR", "C:\\DATA", "NEWCH"},
+                    SavedNamesCase{"Cut", "C:\\DATA\\STPAULS2.VTR", "C:\\DATA", "STPAULS"},
+                    SavedNamesCase{"DriveRoot", "C:\\ROOTCH.VTR", "C:", "ROOTCH"}),
+    [](const testing::TestParamInfo<SavedNamesCase>& info) {
+        return std::string(info.param.label);
+    });
 
 TEST_F(FileCommandsTest, SaveAsOnTheGivingPageSavesTheGiftsOfEveryDate)
 {
@@ -487,8 +512,8 @@ TEST_F(FileCommandsTest, SaveAsOverTablesOfAnotherChurchAsksFirstAndOnNoSavesNot
     testsupport::BuildChurchTable("C:\\DATA", 1, "NEWCH1");
     testsupport::BuildChurchTable("C:\\DATA", 3, "newch3");
     testsupport::AppendRecord("C:\\DATA", "NEWCH1", {{"LAST NAME", "Other"}, {"NAME INDEX", 1}});
-    const QString replace = QStringLiteral(
-        "C:\\DATA already holds the tables NEWCH1, NEWCH3, perhaps of another church. Replace them?");
+    const QString replace = QStringLiteral("C:\\DATA already holds the tables NEWCH1, NEWCH3, "
+                                           "perhaps of another church. Replace them?");
     Start();
     New();
     AddScratchHousehold("Mine");
@@ -697,7 +722,8 @@ TEST_F(FileCommandsTest, SaveAsStoresAPendingRemindersRecordThatIsStillUnchanged
 
 TEST_F(FileCommandsTest, SaveAsTypedInAnotherCaseAsksBeforeReplacingTheChurchFile)
 {
-    testsupport::WriteChurchFile("C:\\DATA\\GRACE.VTR", testsupport::ChurchLines("grace", "Grace Chapel"));
+    testsupport::WriteChurchFile("C:\\DATA\\GRACE.VTR",
+                                 testsupport::ChurchLines("grace", "Grace Chapel"));
     Start();
     New();
     AddScratchHousehold("Mine");
@@ -714,15 +740,17 @@ TEST_F(FileCommandsTest, SaveAsTypedInAnotherCaseAsksBeforeReplacingTheChurchFil
 TEST_F(FileCommandsTest, ReplacingTablesOfAChurchFileNamesTheChurchFileToo)
 {
     testsupport::BuildChurchTable("C:\\DATA", 1, "NEWCH1");
-    testsupport::WriteChurchFile("C:\\DATA\\NEWCH.VTR", testsupport::ChurchLines("NEWCH", "Other Church"));
+    testsupport::WriteChurchFile("C:\\DATA\\NEWCH.VTR",
+                                 testsupport::ChurchLines("NEWCH", "Other Church"));
     Start();
     New();
     AddScratchHousehold("Mine");
     Dialogs.ExpectSaveFileTyped(SaveTitle, "c:\\data\\newch", "C:\\")
         .ExpectMessageDialog("C:\\data\\newch.vtr already exists. Replace it?", ui::mrYes)
-        .ExpectMessageDialog("C:\\data already holds the church file newch.vtr and the tables newch1, "
-                             "perhaps of another church. Replace them?",
-                             ui::mrNo);
+        .ExpectMessageDialog(
+            "C:\\data already holds the church file newch.vtr and the tables newch1, "
+            "perhaps of another church. Replace them?",
+            ui::mrNo);
     Choose(Window->MSaveAs);
     EXPECT_TRUE(Dialogs.AllAnswered());
     EXPECT_EQ(testsupport::ReadChurchFile("C:\\DATA\\NEWCH.VTR").at(6), "Other Church");

@@ -43,18 +43,24 @@ protected:
             int memberNo;
         };
         // "Christopher Bartholomew" has 23 characters with the blank.
-        const Person people[] = {{"Adams", "Mary", 11}, {"Adams", "John", 10},
-                                 {"Bartholomew", "Christopher", 12}};
+        const Person people[] = {
+            {"Adams", "Mary", 11}, {"Adams", "John", 10}, {"Bartholomew", "Christopher", 12}};
         for (const Person& p : people)
-            testsupport::AppendRecord(Dir, "church2", {{"LAST NAME", p.last}, {"NAME INDEX", 1},
-                                                       {"FIRST NAME", p.first},
-                                                       {"Member No", p.memberNo}});
-        testsupport::AppendRecord(Dir, "church6", {{"Account", 200}, {"Description", "Missions"},
-                                                   {"Budget - This Year", "300.5"},
-                                                   {"Budget - Next Year", "400"}});
-        testsupport::AppendRecord(Dir, "church6", {{"Account", 100}, {"Description", "General Fund"},
-                                                   {"Budget - This Year", "1200"},
-                                                   {"Budget - Next Year", "1500"}});
+            testsupport::AppendRecord(Dir, "church2",
+                                      {{"LAST NAME", p.last},
+                                       {"NAME INDEX", 1},
+                                       {"FIRST NAME", p.first},
+                                       {"Member No", p.memberNo}});
+        testsupport::AppendRecord(Dir, "church6",
+                                  {{"Account", 200},
+                                   {"Description", "Missions"},
+                                   {"Budget - This Year", "300.5"},
+                                   {"Budget - Next Year", "400"}});
+        testsupport::AppendRecord(Dir, "church6",
+                                  {{"Account", 100},
+                                   {"Description", "General Fund"},
+                                   {"Budget - This Year", "1200"},
+                                   {"Budget - Next Year", "1500"}});
         AddGift(ThisSunday, 10, 100, "25");
         AddGift(ThisSunday, 12, 200, "40");
         AddGift(ThisSunday, 99, 300, "5");
@@ -67,8 +73,9 @@ protected:
 
     static void AddGift(QDate date, int memberNo, int account, const char* amount)
     {
-        testsupport::AppendRecord(Dir, "church7", {{"Date", date}, {"Member No", memberNo},
-                                                   {"Account", account}, {"Amount", amount}});
+        testsupport::AppendRecord(
+            Dir, "church7",
+            {{"Date", date}, {"Member No", memberNo}, {"Account", account}, {"Amount", amount}});
     }
 
     void Choose(int page)
@@ -123,7 +130,8 @@ protected:
         grid.TakeFocus();
         view->setCurrentIndex(view->model()->index(row, column));
         testsupport::TypeText(grid, text);
-        ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr) << "no cell editor";
+        ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr)
+            << "no cell editor";
     }
 };
 
@@ -178,11 +186,17 @@ TEST_F(GivingPageTest, GiftsGridShowsTheVisibleFieldsWithLookedUpNamesAndMoney)
                                     "99 | (not on file) | 300 | (unknown) | $5.00 | "}));
     // The looked-up columns refuse typing.
     grid.SetSelectedIndex(1);
-    EXPECT_FALSE(ViewOf(grid)->model()->flags(ViewOf(grid)->model()->index(0, 1))
+    EXPECT_FALSE(ViewOf(grid)
+                     ->model()
+                     ->flags(ViewOf(grid)->model()->index(0, 1))
                      .testFlag(Qt::ItemIsEditable));
-    EXPECT_FALSE(ViewOf(grid)->model()->flags(ViewOf(grid)->model()->index(0, 3))
+    EXPECT_FALSE(ViewOf(grid)
+                     ->model()
+                     ->flags(ViewOf(grid)->model()->index(0, 3))
                      .testFlag(Qt::ItemIsEditable));
-    EXPECT_TRUE(ViewOf(grid)->model()->flags(ViewOf(grid)->model()->index(0, 2))
+    EXPECT_TRUE(ViewOf(grid)
+                    ->model()
+                    ->flags(ViewOf(grid)->model()->index(0, 2))
                     .testFlag(Qt::ItemIsEditable));
 }
 
@@ -202,7 +216,8 @@ TEST_F(GivingPageTest, MoneyFollowsTheWindowsCurrencyFormat)
     winIni.WriteString(QStringLiteral("intl"), QStringLiteral("sThousand"), QStringLiteral("."));
     winIni.WriteString(QStringLiteral("intl"), QStringLiteral("sDecimal"), QStringLiteral(","));
     Choose(BudgetPage);
-    EXPECT_EQ(Rows(*Window->DBAccountGrid).first(), "100 | General Fund | 1.200,00 EUR | 1.500,00 EUR");
+    EXPECT_EQ(Rows(*Window->DBAccountGrid).first(),
+              "100 | General Fund | 1.200,00 EUR | 1.500,00 EUR");
     Choose(GivingPage);
     EXPECT_EQ(Gifts().first().section(QStringLiteral(" | "), 4, 4), "25,00 EUR");
 }
@@ -250,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"DayDownIntoTheOldYear", NewYearsDay, false, false, NewYearsEve},
                       StepCase{"WeekUpKeepsSunday", LastSunday, true, true, ThisSunday},
                       StepCase{"WeekDownKeepsSunday", ThisSunday, true, false, LastSunday},
-                      StepCase{"WeekUpFromTuesdayIsTuesday", NewYearsEve, true, true, QDate(1997, 1, 7)}),
+                      StepCase{"WeekUpFromTuesdayIsTuesday", NewYearsEve, true, true,
+                               QDate(1997, 1, 7)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GivingPageTest, NewYearsEvePlusADayShowsNewYearsDaysGifts)
@@ -345,7 +361,8 @@ TEST_F(GivingPageTest, StepWhileADateIsTypedShowsTheDateWhoseGiftsShow)
     ClickSpin(*Window->SpinButtonDate, true);
     EXPECT_EQ(DateHeld(), NewYearsDay);
     EXPECT_EQ(Givers(), QStringList{"Mary Adams"});
-    EXPECT_EQ(Window->DBEditDate->Text(), "1/1/1997") << "the edit shows the date of the gifts shown";
+    EXPECT_EQ(Window->DBEditDate->Text(), "1/1/1997")
+        << "the edit shows the date of the gifts shown";
     // Leaving the edit now keeps that date.
     Window->DBGrid2->TakeFocus();
     ProcessEvents();
@@ -394,8 +411,8 @@ TEST_F(GivingPageTest, GiftBeingEditedIsStoredWhenTheGivingPageIsEnteredAgain)
     EXPECT_EQ(Window->TabbedNotebook1->PageIndex(), GivingPage);
     EXPECT_TRUE(Window->Table2.Active());
     EXPECT_EQ(testsupport::RecordCountOf(Dir, "church7"), 7);
-    EXPECT_EQ(Givers(), (QStringList{"John Adams", "Christopher Bartholo", "(not on file)",
-                                     "Mary Adams"}));
+    EXPECT_EQ(Givers(),
+              (QStringList{"John Adams", "Christopher Bartholo", "(not on file)", "Mary Adams"}));
 }
 
 TEST_F(GivingPageTest, NewWhileAGiftIsBeingEditedStoresItInTheChurchItWasTypedIn)
@@ -471,11 +488,10 @@ TEST_F(GivingPageTest, EscapeInTheGridTakesBackARefusedNewAccount)
     EXPECT_EQ(testsupport::RecordCountOf(Dir, "church6"), onFile);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Accounts, BudgetGridRefusalTest,
-    ::testing::Values(RefusedAccount{"NumberOnFile", false, "100"},
-                      RefusedAccount{"SecondWithoutANumber", true, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Accounts, BudgetGridRefusalTest,
+                         ::testing::Values(RefusedAccount{"NumberOnFile", false, "100"},
+                                           RefusedAccount{"SecondWithoutANumber", true, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GivingPageTest, AccountEditedInTheBudgetGridIsStored)
 {

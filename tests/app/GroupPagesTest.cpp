@@ -119,18 +119,19 @@ TEST_F(GroupPagesTest, PositionsPanelStandsBesideTheMembersList)
     EXPECT_EQ(Window->DBMGrid->Parent(), Window->PanelMembers2);
     EXPECT_GE(Window->PanelPositions->Left(), Window->DBMGrid->Left() + Window->DBMGrid->Width());
     EXPECT_GT(Window->PanelPositions->Width(), 0);
-    EXPECT_GE(Window->PanelMembers2->Top(), Window->PanelMembers1->Top() + Window->PanelMembers1->Height());
+    EXPECT_GE(Window->PanelMembers2->Top(),
+              Window->PanelMembers1->Top() + Window->PanelMembers1->Height());
 }
 
 TEST_F(GroupPagesTest, EveryDataControlOfTheTwoPagesHasAnAccessibleName)
 {
     const ui::TControl* controls[] = {
-        Window->DBNavigator1, Window->DBPLastName,   Window->DBPAddress,   Window->DBPCity,
-        Window->DBPState,     Window->DBPZip,        Window->DBPPhone,     Window->DBPNotes,
-        Window->DBPGrid,      Window->DBNavigator2,  Window->DBMLastName,  Window->DBMAddress,
-        Window->DBMCity,      Window->DBMState,      Window->DBMZip,       Window->DBMPhone,
-        Window->DBMDateJoined, Window->DBMHowJoined, Window->DBMClass,     Window->DBMEnvelope,
-        Window->DBMNotes,     Window->DBMGrid,       Window->PanelPositions};
+        Window->DBNavigator1,  Window->DBPLastName,  Window->DBPAddress,    Window->DBPCity,
+        Window->DBPState,      Window->DBPZip,       Window->DBPPhone,      Window->DBPNotes,
+        Window->DBPGrid,       Window->DBNavigator2, Window->DBMLastName,   Window->DBMAddress,
+        Window->DBMCity,       Window->DBMState,     Window->DBMZip,        Window->DBMPhone,
+        Window->DBMDateJoined, Window->DBMHowJoined, Window->DBMClass,      Window->DBMEnvelope,
+        Window->DBMNotes,      Window->DBMGrid,      Window->PanelPositions};
     QStringList names;
     for (const ui::TControl* control : controls) {
         ASSERT_NE(control, nullptr);

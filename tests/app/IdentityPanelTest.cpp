@@ -316,7 +316,10 @@ TEST_F(IdentityPanelTest, APicturePathLongerThanAShortStringIsRefusedBeforeAnyth
     MakeBitmap(picture, 30, 40);
     const QStringList before = testsupport::ReadChurchFile(File);
     Dialogs.ExpectOpenFile(GetImage, picture)
-        .ExpectPlainMessage(QStringLiteral("The path %1 is longer than 255 characters. Please choose a shorter one.").arg(picture));
+        .ExpectPlainMessage(
+            QStringLiteral(
+                "The path %1 is longer than 255 characters. Please choose a shorter one.")
+                .arg(picture));
     OpenEditor();
     Press(Window->BtnRtnImage);
     EXPECT_TRUE(Dialogs.AllAnswered());
@@ -385,7 +388,10 @@ TEST_F(IdentityPanelTest, AnOpenThatIsRefusedLeavesTheChurchFileNameOfTheLinesTh
     const QStringList shortLines = testsupport::ChurchLines("church", "Short", QString(), 5);
     testsupport::WriteChurchFile(shortFile, shortLines);
     Dialogs.ExpectOpenFile("Open Vestrio File", shortFile)
-        .ExpectErrorBox(QStringLiteral("%1 is not a church file: it has 5 lines, a church file has at least 10.").arg(shortFile));
+        .ExpectErrorBox(
+            QStringLiteral(
+                "%1 is not a church file: it has 5 lines, a church file has at least 10.")
+                .arg(shortFile));
     testsupport::ChooseMenuItem(*Window->MOpen);
     ProcessEvents();
     ASSERT_TRUE(Dialogs.AllAnswered());
@@ -417,7 +423,9 @@ TEST_F(IdentityPanelTest, AfterAStartThatRefusedItsFileOkAndImageLeaveThatFileAl
     const QStringList shortLines = testsupport::ChurchLines("church", "Short", QString(), 5);
     testsupport::WriteChurchFile(shortFile, shortLines);
     StoreAfterAStartThatLoadedNothing(
-        shortFile, QStringLiteral("%1 is not a church file: it has 5 lines, a church file has at least 10.").arg(shortFile));
+        shortFile,
+        QStringLiteral("%1 is not a church file: it has 5 lines, a church file has at least 10.")
+            .arg(shortFile));
     EXPECT_EQ(testsupport::ReadChurchFile(shortFile), shortLines);
 }
 

@@ -35,21 +35,30 @@ struct MenuCase {
 TEST_F(MainWindowTest, FreshStartHasTheDesignedMenuStates)
 {
     const MenuCase cases[] = {
-        {"MFile", "&File", true, false},          {"MNew", "&New", true, false},
-        {"MOpen", "&Open", true, false},          {"MSaveAs", "&Save As...", false, false},
+        {"MFile", "&File", true, false},
+        {"MNew", "&New", true, false},
+        {"MOpen", "&Open", true, false},
+        {"MSaveAs", "&Save As...", false, false},
         {"MPrintSetup", "P&rint Setup", true, false},
-        {"MPrint", "&Print", true, false},        {"PMailLabels", "&Mailing Labels", true, false},
+        {"MPrint", "&Print", true, false},
+        {"PMailLabels", "&Mailing Labels", true, false},
         {"PPhoneList", "&Phone List", true, false},
         {"PReturnAddr", "&Return Address Labels", true, false},
-        {"MExit", "E&xit", true, false},          {"MView", "&View", true, false},
+        {"MExit", "E&xit", true, false},
+        {"MView", "&View", true, false},
         {"MMailingLabels", "&Mailing Labels", true, false},
         {"MPhoneList", "&Phone List", true, false},
         {"MPreferences", "&Preferences", true, false},
-        {"MBirthdays", "&Birthdays", true, false}, {"MBByDate", "By &Date", true, false},
-        {"MBByWeek", "By &Week", true, false},    {"MBByMonth", "By &Month", true, true},
-        {"MReminders", "&Reminders", true, false}, {"MRByDate", "By &Date", true, true},
-        {"MRByWeek", "By &Week", true, false},    {"MRByMonth", "By &Month", true, false},
-        {"MHelp", "&Help", true, false},          {"MAbout", "&About", true, false},
+        {"MBirthdays", "&Birthdays", true, false},
+        {"MBByDate", "By &Date", true, false},
+        {"MBByWeek", "By &Week", true, false},
+        {"MBByMonth", "By &Month", true, true},
+        {"MReminders", "&Reminders", true, false},
+        {"MRByDate", "By &Date", true, true},
+        {"MRByWeek", "By &Week", true, false},
+        {"MRByMonth", "By &Month", true, false},
+        {"MHelp", "&Help", true, false},
+        {"MAbout", "&About", true, false},
         {"MContents", "&Contents", true, false},
     };
     for (const MenuCase& c : cases) {
@@ -97,8 +106,8 @@ TEST_F(MainWindowTest, ToolBarHasSixButtonsWithHintsAndOnlySaveDisabled)
 TEST_F(MainWindowTest, NotebookHasTenPagesInTwoRowsOnTheCalendarPage)
 {
     ui::TTabbedNotebook& notebook = *Window->TabbedNotebook1;
-    const QStringList captions{"Calendar", "Address Book", "Prospects", "Members", "Organizations",
-                               "Sermons",  "Events",       "Attendance", "Giving", "Budget"};
+    const QStringList captions{"Calendar", "Address Book", "Prospects",  "Members", "Organizations",
+                               "Sermons",  "Events",       "Attendance", "Giving",  "Budget"};
     ASSERT_EQ(notebook.PageCount(), 10);
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(notebook.Page(i)->Caption(), captions[i]);
@@ -182,7 +191,8 @@ protected:
     HelpTest()
     {
         App.SetHelpFileName("C:\\vestrio\\vestrio.hlp");
-        App.SetHelpViewer([this](const QString& file, int context) { Help.ShowTopic(file, context); });
+        App.SetHelpViewer(
+            [this](const QString& file, int context) { Help.ShowTopic(file, context); });
     }
     ~HelpTest() override { Help.Close(); }
     ui::HelpViewer Help;

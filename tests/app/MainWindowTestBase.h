@@ -70,7 +70,8 @@ protected:
     QString LastFile() const
     {
         return os::TIniFile(QStringLiteral("WIN.INI"))
-            .ReadString(QStringLiteral("Vestrio"), QStringLiteral("LastFile"), QStringLiteral("(none)"));
+            .ReadString(QStringLiteral("Vestrio"), QStringLiteral("LastFile"),
+                        QStringLiteral("(none)"));
     }
 
     // Shows the main window, which opens the last church at its first activation.

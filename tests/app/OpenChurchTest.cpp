@@ -95,7 +95,8 @@ TEST_F(OpenChurchTest, OlderTenLineFileGetsTablesFiveToSevenBuilt)
 {
     MakeChurch(Dir, File, 10);
     MakeDesignTables(Dir);
-    testsupport::AppendRecord(Dir, "sample5.DB", {{"Number", 1}, {"Date", QDate(1996, 3, 3)}, {"Title", "Old"}});
+    testsupport::AppendRecord(Dir, "sample5.DB",
+                              {{"Number", 1}, {"Date", QDate(1996, 3, 3)}, {"Title", "Old"}});
     WriteWinIni(Dir, File);
     ExpectBuildMessages("FIRST");
     Start();
@@ -147,7 +148,8 @@ TEST_F(OpenChurchTest, AnExistingTableOfTheBuiltNameIsTakenNotReplaced)
     MakeChurch(Dir, File, 10);
     MakeDesignTables(Dir);
     testsupport::BuildChurchTable(Dir, 5, "FIRST5");
-    testsupport::AppendRecord(Dir, "FIRST5", {{"Number", 9}, {"Date", QDate(1996, 3, 3)}, {"Title", "Kept"}});
+    testsupport::AppendRecord(Dir, "FIRST5",
+                              {{"Number", 9}, {"Date", QDate(1996, 3, 3)}, {"Title", "Kept"}});
     Dialogs.ExpectPlainMessage("Building Table FIRST6").ExpectPlainMessage("Building Table FIRST7");
     Window->ChurchFileName = File;
     Window->OpenChurchFile(File);
@@ -366,7 +368,8 @@ TEST_F(OpenChurchTest, ABaseNameWithControlCharactersIsRefusedBeforeAnyTableIsBu
     MakeChurch(Dir, file, 10);
     Window->ChurchFileName = file;
     EXPECT_EQ(ErrorOf([&] { Window->OpenChurchFile(file); }),
-              "Cannot build table ch#1#275 for church file C:\\VESTRIO\\ch#1#27.vtr: a table name cannot hold "
+              "Cannot build table ch#1#275 for church file C:\\VESTRIO\\ch#1#27.vtr: a table name "
+              "cannot hold "
               "control characters (#1, #27 in the file's name)");
     // No "Building Table" box, no table file, the church file as it was.
     EXPECT_TRUE(Dialogs.Asked().empty());
@@ -382,7 +385,8 @@ TEST_F(OpenChurchTest, ABaseNameOfATabIsRefusedAsAControlCharacter)
     MakeChurch(Dir, file, 10);
     Window->ChurchFileName = file;
     EXPECT_EQ(ErrorOf([&] { Window->OpenChurchFile(file); }),
-              "Cannot build table #95 for church file C:\\VESTRIO\\#9.vtr: a table name cannot hold control "
+              "Cannot build table #95 for church file C:\\VESTRIO\\#9.vtr: a table name cannot "
+              "hold control "
               "characters (#9 in the file's name)");
     EXPECT_TRUE(Dialogs.Asked().empty());
 }

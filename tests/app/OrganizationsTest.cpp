@@ -41,8 +41,9 @@ protected:
 TEST_F(OrganizationsTest, EnteringThePageShowsTheOrganizationsAndTheFirstItem)
 {
     EnterPage();
-    EXPECT_EQ(Items(), (QStringList{"Council -  ", ".Chair - John Adams", ".Treasurer - Dan Davis",
-                                    "..Assistant - Mary Adams", "Choir -  ", ".Director - Bob Baker"}));
+    EXPECT_EQ(Items(),
+              (QStringList{"Council -  ", ".Chair - John Adams", ".Treasurer - Dan Davis",
+                           "..Assistant - Mary Adams", "Choir -  ", ".Director - Bob Baker"}));
     EXPECT_FALSE(Window->Outline1->NodeAt(1)->IsExpanded());
     EXPECT_EQ(Entries(*Window->ComboBoxOrg), (QStringList{"Council", "Choir"}));
     EXPECT_EQ(Window->Outline1->SelectedIndex(), 1);
@@ -72,7 +73,8 @@ TEST_F(EmptyOrganizationsTest, AddOnAnEmptyTableMakesTheFirstOrganization)
     EXPECT_TRUE(Window->DBEditTitle2->HasFocus());
     testsupport::TypeText(*Window->DBEditTitle2, "Council");
     testsupport::ClickControl(*Window->BAddOrgOK);
-    EXPECT_EQ(Positions(), (std::vector<Position>{{1, 0, "Council", "", "", "Council", "Council"}}));
+    EXPECT_EQ(Positions(),
+              (std::vector<Position>{{1, 0, "Council", "", "", "Council", "Council"}}));
     EXPECT_EQ(Items(), QStringList{"Council - "});
     EXPECT_EQ(Entries(*Window->ComboBoxOrg), QStringList{"Council"});
     EXPECT_TRUE(Window->PanelOrgBtns->Visible());
@@ -89,13 +91,21 @@ TEST_F(OrganizationsTest, AddPlacesTheItemBehindTheSiblingsAndTheirSubItems)
         int added;
         NumberList numbers;
     } cases[] = {
-        {"top level: at the end, nothing renumbered", 1, false, 7,
+        {"top level: at the end, nothing renumbered",
+         1,
+         false,
+         7,
          {{1, 0}, {2, 1}, {3, 1}, {4, 3}, {5, 0}, {6, 5}, {7, 0}}},
-        {"beside Chair: behind Treasurer's Assistant", 2, false, 5,
+        {"beside Chair: behind Treasurer's Assistant",
+         2,
+         false,
+         5,
          {{1, 0}, {2, 1}, {3, 1}, {4, 3}, {5, 1}, {6, 0}, {7, 6}}},
-        {"below Chair", 2, true, 3,
-         {{1, 0}, {2, 1}, {3, 2}, {4, 1}, {5, 4}, {6, 0}, {7, 6}}},
-        {"below Treasurer: behind Assistant", 3, true, 5,
+        {"below Chair", 2, true, 3, {{1, 0}, {2, 1}, {3, 2}, {4, 1}, {5, 4}, {6, 0}, {7, 6}}},
+        {"below Treasurer: behind Assistant",
+         3,
+         true,
+         5,
          {{1, 0}, {2, 1}, {3, 1}, {4, 3}, {5, 3}, {6, 0}, {7, 6}}},
     };
     const NumberList before = Numbers();
@@ -211,7 +221,8 @@ TEST_F(OrganizationsTest, UpdateKeepsTheStoredHolderUnlessAnotherWasChosen)
     testsupport::PressKey(*Window->DBEditTitle2, Qt::Key_End);
     testsupport::TypeText(*Window->DBEditTitle2, "s");
     testsupport::ClickControl(*Window->ButtonUpdate);
-    EXPECT_EQ(Positions().at(2), (Position{3, 1, "Treasurers", "Dan", "Davis", "Council", "Council"}));
+    EXPECT_EQ(Positions().at(2),
+              (Position{3, 1, "Treasurers", "Dan", "Davis", "Council", "Council"}));
     EXPECT_EQ(Items().at(2), ".Treasurers - Dan Davis");
 
     // Chosen in the lookup: that person holds it now.
@@ -337,7 +348,8 @@ TEST_F(OrganizationsTest, AdditionEndsAsCancelWhenThePageTheChurchOrTheSelection
         std::function<void()> leave;
     } cases[] = {
         {"another page", [this] { Choose(1); }},
-        {"a search", [this] {
+        {"a search",
+         [this] {
              Window->ComboBoxOrg->SetText(QString());
              Window->ComboBoxOrg->TakeFocus();
              testsupport::TypeText(*Window->ComboBoxOrg, "Dir");
@@ -445,12 +457,15 @@ TEST_F(OrganizationsTest, RandomAddsCancelsAndRemovesKeepTheNumberingWhole)
         case 0:
         case 1:
             Window->ButtonAddClick(nullptr);
-            (random() % 3 == 0) ? Window->BAddOrgCancelClick(nullptr) : Window->BAddOrgOKClick(nullptr);
+            (random() % 3 == 0) ? Window->BAddOrgCancelClick(nullptr)
+                                : Window->BAddOrgOKClick(nullptr);
             break;
         case 2:
-            if (outline.NodeCount() > 0 && outline.NodeAt(outline.SelectedIndex())->NodeLevel() < 20) {
+            if (outline.NodeCount() > 0
+                && outline.NodeAt(outline.SelectedIndex())->NodeLevel() < 20) {
                 Window->ButtonAddChildClick(nullptr);
-                (random() % 3 == 0) ? Window->BAddOrgCancelClick(nullptr) : Window->BAddOrgOKClick(nullptr);
+                (random() % 3 == 0) ? Window->BAddOrgCancelClick(nullptr)
+                                    : Window->BAddOrgOKClick(nullptr);
             }
             break;
         default:

@@ -43,15 +43,17 @@ protected:
         testsupport::BuildDateHolder(Dir);
         MakeChurch(Dir, File, 15);
         for (const char* last : {"Adams", "Davis", "Baker"})
-            testsupport::AppendRecord(Dir, "church1", {{"LAST NAME", last}, {"NAME INDEX", 1},
-                                                       {"GROUP", "Member"}});
-        const char* people[][2] = {{"Adams", "John"}, {"Adams", "Mary"}, {"Davis", "Dan"},
-                                   {"Baker", "Bob"}};
+            testsupport::AppendRecord(
+                Dir, "church1", {{"LAST NAME", last}, {"NAME INDEX", 1}, {"GROUP", "Member"}});
+        const char* people[][2] = {
+            {"Adams", "John"}, {"Adams", "Mary"}, {"Davis", "Dan"}, {"Baker", "Bob"}};
         int memberNo = 10;
         for (const auto& p : people)
-            testsupport::AppendRecord(Dir, "church2", {{"LAST NAME", p[0]}, {"NAME INDEX", 1},
-                                                       {"FIRST NAME", p[1]},
-                                                       {"Member No", memberNo++}});
+            testsupport::AppendRecord(Dir, "church2",
+                                      {{"LAST NAME", p[0]},
+                                       {"NAME INDEX", 1},
+                                       {"FIRST NAME", p[1]},
+                                       {"Member No", memberNo++}});
         if (withTree) {
             Store({1, 0, "Council", "", "", "Council", "Council"});
             Store({2, 1, "Chair", "John", "Adams", "Council", "Council"});
@@ -67,10 +69,14 @@ protected:
     void Store(const Position& p)
     {
         testsupport::AppendRecord(Dir, "church4",
-                                  {{"Node", p.Node}, {"Parent", p.Parent}, {"Title", p.Title},
-                                   {"First Name", p.First}, {"Last Name", p.Last},
+                                  {{"Node", p.Node},
+                                   {"Parent", p.Parent},
+                                   {"Title", p.Title},
+                                   {"First Name", p.First},
+                                   {"Last Name", p.Last},
                                    {"Name Index", p.Last.isEmpty() ? 0 : 1},
-                                   {"Organization", p.Organization}, {"Group", p.Group}});
+                                   {"Organization", p.Organization},
+                                   {"Group", p.Group}});
     }
 
     void Choose(int page)
@@ -111,7 +117,8 @@ protected:
         QStringList items;
         ui::TCustomOutline& outline = *Window->Outline1;
         for (int i = 1; i <= outline.NodeCount(); ++i)
-            items << QString(outline.NodeAt(i)->NodeLevel() - 1, '.') + outline.NodeAt(i)->NodeText();
+            items << QString(outline.NodeAt(i)->NodeLevel() - 1, '.')
+                         + outline.NodeAt(i)->NodeText();
         return items;
     }
     // The numbering holds: Nodes 1..n and each Parent the index of the item's parent.

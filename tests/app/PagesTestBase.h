@@ -38,8 +38,10 @@ protected:
     void AddHouseholds()
     {
         // Stored out of name order, so the orders the pages choose show.
-        const char* households[][2] = {{"Davis", "Member"},   {"Baker", "Prospect"},
-                                       {"Adams", "Member"},   {"Evans", "Prospect"},
+        const char* households[][2] = {{"Davis", "Member"},
+                                       {"Baker", "Prospect"},
+                                       {"Adams", "Member"},
+                                       {"Evans", "Prospect"},
                                        {"Clark", "Other"}};
         int number = 10;
         for (const auto& h : households) {
@@ -62,8 +64,9 @@ protected:
             int memberNo;
         };
         // Member-number order differs from name order: Dan, John, Mary, Carl, Bob, Eve.
-        const Person people[] = {{"Adams", "Mary", 11}, {"Davis", "Dan", 5},  {"Baker", "Bob", 20},
-                                 {"Adams", "John", 10}, {"Evans", "Eve", 30}, {"Clark", "Carl", 15}};
+        const Person people[] = {{"Adams", "Mary", 11}, {"Davis", "Dan", 5},
+                                 {"Baker", "Bob", 20},  {"Adams", "John", 10},
+                                 {"Evans", "Eve", 30},  {"Clark", "Carl", 15}};
         for (const Person& p : people)
             testsupport::AppendRecord(Dir, "church2",
                                       {{"LAST NAME", p.last},

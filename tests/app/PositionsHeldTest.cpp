@@ -44,7 +44,8 @@ TEST_F(OrganizationsTest, PositionsHeldShowTheMembersPositionsAndRefuseNewOnes)
     QStringList columns;
     for (int i = 0; i < Window->DBGPositions->ColumnCount(); ++i)
         columns << Window->DBGPositions->Columns(i)->FieldName();
-    EXPECT_EQ(columns, (QStringList{"Organization", "Group", "Title", "Since", "Until", "Remarks"}));
+    EXPECT_EQ(columns,
+              (QStringList{"Organization", "Group", "Title", "Since", "Until", "Remarks"}));
 
     // Insert in the grid begins a record that is dropped at once.
     Window->DBGPositions->TakeFocus();
@@ -72,7 +73,8 @@ TEST_F(OrganizationsTest, DeletingInThePositionsGridDeletesAsRemoveDoes)
     Dialogs.ExpectMessageDialog("Delete record?", ui::mrOk);
     testsupport::PressKey(*Window->DBGPositions, Qt::Key_Delete, Qt::ControlModifier);
     ProcessEvents();
-    EXPECT_EQ(Numbers(), (std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 2}, {4, 0}, {5, 4}}));
+    EXPECT_EQ(Numbers(),
+              (std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 2}, {4, 0}, {5, 4}}));
     EXPECT_TRUE(Titles(*Window).isEmpty());
     EnterPage();
     ExpectWholeNumbering();
@@ -92,7 +94,8 @@ TEST_F(OrganizationsTest, GridDeletionKeepsTheNumberingWhenItsConfirmationTookTh
         // The grid ends its deletion quietly so.
     }
     ProcessEvents();
-    EXPECT_EQ(Numbers(), (std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 2}, {4, 0}, {5, 4}}));
+    EXPECT_EQ(Numbers(),
+              (std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 2}, {4, 0}, {5, 4}}));
     EnterPage();
     ExpectWholeNumbering();
 }
@@ -137,6 +140,7 @@ TEST_F(OrganizationsTest, ACorrectedFirstNameKeepsThePersonsPositions)
     Window->Table2FIRSTNAME.SetStringValue("Maria");
     Window->Table2.SaveRecord();
     const auto positions = Positions();
-    EXPECT_EQ(positions[3], (Position{4, 3, "Assistant", "Maria", "Adams", "Council", "Treasurer"}));
+    EXPECT_EQ(positions[3],
+              (Position{4, 3, "Assistant", "Maria", "Adams", "Council", "Treasurer"}));
     EXPECT_EQ(positions[1].First, "John") << "the rest of the family keeps theirs";
 }

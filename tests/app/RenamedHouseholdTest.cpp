@@ -21,8 +21,8 @@ protected:
         QStringList keys;
         for (table.GoToFirst(); !table.AtEnd(); table.GoToNext())
             keys << table.FieldByName("LAST NAME").StringValue() + " "
-                    + table.FieldByName("NAME INDEX").StringValue() + " "
-                    + table.FieldByName("FIRST NAME").StringValue();
+                        + table.FieldByName("NAME INDEX").StringValue() + " "
+                        + table.FieldByName("FIRST NAME").StringValue();
         return keys;
     }
 

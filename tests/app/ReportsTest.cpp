@@ -57,7 +57,7 @@ protected:
 
     // The report as shown, read while the preview shows; `user` may act on it then.
     struct Shown {
-        QStringList rows;       // column 0, or the cells of a row joined with "|"
+        QStringList rows; // column 0, or the cells of a row joined with "|"
         QStringList header;
         bool headerPanel = false;
         bool filters = false;
@@ -102,13 +102,17 @@ protected:
     {
         return Run(&TFVestrio::MPhoneListClick, QStringLiteral("Phone List"), std::move(user));
     }
-    Shown Labels() { return Run(&TFVestrio::MMailingLabelsClick, QStringLiteral("Mailing Labels")); }
+    Shown Labels()
+    {
+        return Run(&TFVestrio::MMailingLabelsClick, QStringLiteral("Mailing Labels"));
+    }
 };
 
 TEST_F(ReportsTest, PhoneListHasOneFixedWidthLinePerHouseholdInNameOrderUnderTheChurchName)
 {
     Add({"Young", "Ann and Bob", "12 Elm Street", "555-0101", "Member"});
-    Add({"Abbott", "The Abbott family of the old mill road", "1 Mill Road", "555-0102", "Prospect"});
+    Add({"Abbott", "The Abbott family of the old mill road", "1 Mill Road", "555-0102",
+         "Prospect"});
     Start();
     const Shown shown = PhoneList();
     EXPECT_EQ(shown.caption, "Phone List");
@@ -116,8 +120,10 @@ TEST_F(ReportsTest, PhoneListHasOneFixedWidthLinePerHouseholdInNameOrderUnderThe
     EXPECT_TRUE(shown.headerPanel);
     EXPECT_TRUE(shown.filters);
     ASSERT_EQ(shown.rows.size(), 2);
-    EXPECT_EQ(shown.rows[0], "Abbott           The Abbott family of the 1 Mill Road              555-0102    ");
-    EXPECT_EQ(shown.rows[1], "Young            Ann and Bob              12 Elm Street            555-0101    ");
+    EXPECT_EQ(shown.rows[0],
+              "Abbott           The Abbott family of the 1 Mill Road              555-0102    ");
+    EXPECT_EQ(shown.rows[1],
+              "Young            Ann and Bob              12 Elm Street            555-0101    ");
     EXPECT_EQ(shown.rows[0].size(), 79);
     EXPECT_FALSE(FPreview->BExpand->Visible());
     // The walk leaves the table on its last household.
@@ -228,7 +234,8 @@ TEST_F(ReportsTest, LabelsOfOneHouseholdAfterThePhoneListShowNoAddressOfAnEarlie
     Window->Table1.DeleteCurrentRecord();
     Window->Table1.GoToLast();
     Window->Table1.DeleteCurrentRecord();
-    EXPECT_EQ(Labels().rows, QStringList({"Ann Adams||", "1 First St||", "Salem, OR  97301||", "||"}));
+    EXPECT_EQ(Labels().rows,
+              QStringList({"Ann Adams||", "1 First St||", "Salem, OR  97301||", "||"}));
 }
 
 TEST_F(ReportsTest, HideHeaderThenExitThenANewPhoneListShowsTheHeaderAgain)

@@ -58,7 +58,10 @@ protected:
     }
 
     static QString Cell(int col, int row) { return FPreview->StringGrid->CellText(col, row); }
-    static ui::TObject* Picture(int col, int row) { return FPreview->StringGrid->CellObject(col, row); }
+    static ui::TObject* Picture(int col, int row)
+    {
+        return FPreview->StringGrid->CellObject(col, row);
+    }
 
     // The cells of the label in label row i and column j, text column first, as the table of
     // the sheet lists them.
@@ -169,9 +172,12 @@ TEST_F(ReturnAddressLabelsTest, SizesAtFiveScreenResolutionsMakeEveryLabelOneInc
 
 TEST_F(ReturnAddressLabelsTest, AfterAPhoneListTheSheetHasNoHeaderNoFiltersAndNoRowOfIt)
 {
-    testsupport::AppendRecord(Dir, "church1", {{"LAST NAME", "Adams"}, {"NAME INDEX", "1"},
-                                               {"MAIL NAME", "Ann"}, {"ADDRESS", "1 First St"},
-                                               {"GROUP", "Member"}});
+    testsupport::AppendRecord(Dir, "church1",
+                              {{"LAST NAME", "Adams"},
+                               {"NAME INDEX", "1"},
+                               {"MAIL NAME", "Ann"},
+                               {"ADDRESS", "1 First St"},
+                               {"GROUP", "Member"}});
     Start();
     Run(&TFVestrio::MPhoneListClick, "Phone List");
     ASSERT_TRUE(FPreview->BFilter->Visible());
@@ -187,12 +193,13 @@ TEST_F(ReturnAddressLabelsTest, AfterAPhoneListTheSheetHasNoHeaderNoFiltersAndNo
 TEST_F(ReturnAddressLabelsTest, NoTextOfAnEarlierWiderReportShowsThroughTheNarrowOneBetween)
 {
     for (int k = 0; k < 12; ++k) {
-        testsupport::AppendRecord(Dir, "church1",
-                                  {{"LAST NAME", QStringLiteral("Name%1").arg(k, 2, 10, QLatin1Char('0'))},
-                                   {"NAME INDEX", "1"},
-                                   {"MAIL NAME", "Mail"},
-                                   {"ADDRESS", QStringLiteral("%1 Elm Street").arg(k)},
-                                   {"GROUP", "Member"}});
+        testsupport::AppendRecord(
+            Dir, "church1",
+            {{"LAST NAME", QStringLiteral("Name%1").arg(k, 2, 10, QLatin1Char('0'))},
+             {"NAME INDEX", "1"},
+             {"MAIL NAME", "Mail"},
+             {"ADDRESS", QStringLiteral("%1 Elm Street").arg(k)},
+             {"GROUP", "Member"}});
     }
     Start();
     // Labels fill three columns; the phone list after them empties only its one column.
@@ -286,14 +293,17 @@ protected:
         std::vector<Placed> placed;
         for (int page = 0; page < document.PageCount(); ++page) {
             const std::size_t from = document.PageStarts[std::size_t(page)];
-            const std::size_t to = page + 1 < document.PageCount() ? document.PageStarts[std::size_t(page) + 1]
-                                                                   : document.Operations.size();
+            const std::size_t to = page + 1 < document.PageCount()
+                                       ? document.PageStarts[std::size_t(page) + 1]
+                                       : document.Operations.size();
             for (std::size_t k = from; k < to; ++k) {
                 const ui::TCanvasOperation& op = document.Operations[k];
                 const ui::TRect& r = op.Rect;
                 if (op.What == ui::TCanvasOperation::DrawnPicture)
-                    placed.push_back({page, r.Left, r.Top, QString(), r.Right - r.Left, r.Bottom - r.Top});
-                else if (op.What == ui::TCanvasOperation::WrittenText && !op.Text.trimmed().isEmpty())
+                    placed.push_back(
+                        {page, r.Left, r.Top, QString(), r.Right - r.Left, r.Bottom - r.Top});
+                else if (op.What == ui::TCanvasOperation::WrittenText
+                         && !op.Text.trimmed().isEmpty())
                     placed.push_back({page, r.Left, r.Top, op.Text});
             }
         }
@@ -301,7 +311,8 @@ protected:
     }
 };
 
-TEST_F(ReturnAddressPrintTest, ThirtyLabelsOfOneInchInThreeColumnsWithoutTheHeaderOfAPhoneListBefore)
+TEST_F(ReturnAddressPrintTest,
+       ThirtyLabelsOfOneInchInThreeColumnsWithoutTheHeaderOfAPhoneListBefore)
 {
     // 288 pixels per inch: three printer pixels for each screen pixel at 96.
     testsupport::RecordingPrinter printer(288);
@@ -310,8 +321,8 @@ TEST_F(ReturnAddressPrintTest, ThirtyLabelsOfOneInchInThreeColumnsWithoutTheHead
     Run(&TFVestrio::MPhoneListClick, "Phone List");
     const auto document = Print(printer);
     const std::vector<Placed> placed = PlacedOf(document);
-    const int top = 173;  // 0.6 inch
-    const int left = 58;  // 0.2 inch
+    const int top = 173; // 0.6 inch
+    const int left = 58; // 0.2 inch
     // The text columns begin behind each label's picture column: 144 and 648 pixels wide.
     const int textX[] = {left + 144, left + 792 + 144, left + 2 * 792 + 144};
     // Ten inches of labels below the top margin do not fit a ten-inch page: the last label row
@@ -337,7 +348,8 @@ TEST_F(ReturnAddressPrintTest, ThirtyLabelsOfOneInchInThreeColumnsWithoutTheHead
     EXPECT_EQ(names, 30);
     EXPECT_EQ(placed.size(), 30u * 5u);
     // No header line above the first row of labels.
-    const auto first = std::find_if(placed.begin(), placed.end(), [](const Placed& p) { return !p.text.isEmpty(); });
+    const auto first = std::find_if(placed.begin(), placed.end(),
+                                    [](const Placed& p) { return !p.text.isEmpty(); });
     ASSERT_NE(first, placed.end());
     EXPECT_EQ(first->y, top);
     EXPECT_EQ(first->text, "First Church");
@@ -359,8 +371,8 @@ TEST_F(ReturnAddressPrintTest, APageBreaksOnlyBetweenLabelRowsWithEachPictureBes
         const Placed& picture = placed[k];
         int lines = 0;
         for (const Placed& p : placed) {
-            if (!p.text.isEmpty() && p.page == picture.page && p.x == picture.x + 144 && p.y >= picture.y
-                && p.y < picture.y + 288)
+            if (!p.text.isEmpty() && p.page == picture.page && p.x == picture.x + 144
+                && p.y >= picture.y && p.y < picture.y + 288)
                 ++lines;
         }
         EXPECT_EQ(lines, 4) << picture.page << " " << picture.x << "," << picture.y;

@@ -46,8 +46,10 @@ protected:
                                       {12, {1997, 2, 9}, "Psalm", "psalm23"}};
             for (const Sermon& s : sermons)
                 testsupport::AppendRecord(Dir, "church5",
-                                          {{"Number", s.Number}, {"Date", s.Date},
-                                           {"Title", s.Title}, {"Outline", s.Outline}});
+                                          {{"Number", s.Number},
+                                           {"Date", s.Date},
+                                           {"Title", s.Title},
+                                           {"Outline", s.Outline}});
             WriteFile("hope.out", "Hope\r\n\tFaith\r\n");
             WriteFile("hope.txt", "Hope does not disappoint.");
             WriteFile("psalm23.out", "The Lord\r\n\tmy shepherd\r\n");
@@ -88,10 +90,7 @@ protected:
         ProcessEvents();
     }
     // Types into the edit line as a person does.
-    void TypePoint(const QString& text)
-    {
-        testsupport::TypeText(*Window->EditSermon, text);
-    }
+    void TypePoint(const QString& text) { testsupport::TypeText(*Window->EditSermon, text); }
 };
 
 class EmptySermonsTest : public SermonsTest {
@@ -134,8 +133,8 @@ TEST_F(SermonsTest, NewSermonsAreNumberedOnFromTheHighestNumber)
     Window->Table5.OpenDataset();
     EXPECT_EQ(Window->LastSermonNumber, 12);
     // Numbers beyond 16 bits go on.
-    testsupport::AppendRecord(Dir, "church5", {{"Number", 40000}, {"Date", QDate(1997, 4, 6)},
-                                               {"Title", "Later"}});
+    testsupport::AppendRecord(Dir, "church5",
+                              {{"Number", 40000}, {"Date", QDate(1997, 4, 6)}, {"Title", "Later"}});
     Window->Table5.CloseDataset();
     Window->Table5.OpenDataset();
     Navigate(ui::nbInsert);
@@ -185,7 +184,8 @@ TEST_F(SermonsTest, PointsAndSubPointsGoWhereTheOutlineRulesPutThem)
     Window->OutlineSermon->SetSelectedIndex(2);
     testsupport::ClickControl(*Window->BRemove);
     EXPECT_EQ(Points(), (QStringList{"Joy", ".in the evening", ".at night"}));
-    EXPECT_EQ(Window->EditSermon->Text(), "in the evening") << "the edit line shows the selected item";
+    EXPECT_EQ(Window->EditSermon->Text(), "in the evening")
+        << "the edit line shows the selected item";
 }
 
 TEST_F(SermonsTest, SaveWritesTheOutlineWithTabsAndTheTextExactly)
@@ -253,7 +253,8 @@ TEST_F(SermonsTest, LeavingAChangedSermonAsksAndYesWritesItsOwnFiles)
         Navigate(ui::nbLast);
         EXPECT_EQ(Shown(), "Psalm");
         EXPECT_EQ(ReadFile("hope.txt"), c.text);
-        EXPECT_EQ(ReadFile("psalm23.txt"), "The Lord is my shepherd.\r\n") << "the other sermon's stay";
+        EXPECT_EQ(ReadFile("psalm23.txt"), "The Lord is my shepherd.\r\n")
+            << "the other sermon's stay";
         EXPECT_EQ(Window->MemoSermon->Text(), "The Lord is my shepherd.\r\n");
         EXPECT_FALSE(Window->MemoSermon->IsModified());
     }
@@ -267,7 +268,8 @@ TEST_F(SermonsTest, LeavingAChangedSermonAsksAndYesWritesItsOwnFiles)
     Navigate(ui::nbInsert);
     EXPECT_EQ(ReadFile("hope.txt"), "Hope does not disappoint. Ever.!");
     Navigate(ui::nbCancel);
-    EXPECT_EQ(Points(), (QStringList{"Hope", ".Faith"})) << "a dropped new sermon shows Hope's again";
+    EXPECT_EQ(Points(), (QStringList{"Hope", ".Faith"}))
+        << "a dropped new sermon shows Hope's again";
     testsupport::ClickControl(*Window->SBText);
     // A changed outline is offered too.
     Window->OutlineSermon->SetSelectedIndex(1);
@@ -283,7 +285,8 @@ TEST_F(SermonsTest, AFileThatFailsToLoadIsNotWrittenOver)
     Navigate(ui::nbNext);
     EXPECT_EQ(Shown(), "Joy");
     EXPECT_EQ(Points(), QStringList{"Joy"}) << "what was read stays";
-    EXPECT_EQ(Window->MemoSermon->Text(), "Hope does not disappoint.") << "the text was not reached";
+    EXPECT_EQ(Window->MemoSermon->Text(), "Hope does not disappoint.")
+        << "the text was not reached";
     Dialogs.ExpectPlainMessage("The files of this sermon could not be read whole, so they are not "
                                "written over. Nothing was saved.");
     testsupport::ClickControl(*Window->BSave);
@@ -306,7 +309,10 @@ TEST_F(SermonsTest, MonthComboClampsTheDayAndSeeksForEachChange)
     const auto seek = Window->Calendar2->OnChange;
     Window->Calendar2->OnChange = [&](ui::TObject* sender) {
         seek(sender);
-        seeks << QString("%1/%2 %3").arg(Window->Calendar2->Month()).arg(Window->Calendar2->Day()).arg(Shown());
+        seeks << QString("%1/%2 %3")
+                     .arg(Window->Calendar2->Month())
+                     .arg(Window->Calendar2->Day())
+                     .arg(Shown());
     };
     const struct {
         QDate from;
@@ -315,7 +321,8 @@ TEST_F(SermonsTest, MonthComboClampsTheDayAndSeeksForEachChange)
     } cases[] = {{{1997, 1, 30}, 2, {1997, 2, 28}}, {{1997, 3, 31}, 4, {1997, 4, 30}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.month);
-        Window->Calendar2->SetCalendarDate(rtl::MakeDate(c.from.year(), c.from.month(), c.from.day()));
+        Window->Calendar2->SetCalendarDate(
+            rtl::MakeDate(c.from.year(), c.from.month(), c.from.day()));
         seeks.clear();
         testsupport::ChooseComboItem(*Window->ComboBox2, c.month - 1);
         EXPECT_EQ(Window->Calendar2->Month(), c.to.month());
@@ -410,7 +417,8 @@ TEST_F(SermonsTest, ANewChurchKeepsItsSermonFilesWithItsScratchTables)
     TypePoint("Come");
     testsupport::ClickControl(*Window->BSave);
     EXPECT_EQ(Window->OutlineFileName.toLower(), "c:\\temp\\hope.out");
-    EXPECT_EQ(ReadFile("hope.out"), "Hope\r\n\tFaith\r\n") << "the church open before keeps its file";
+    EXPECT_EQ(ReadFile("hope.out"), "Hope\r\n\tFaith\r\n")
+        << "the church open before keeps its file";
 }
 
 TEST_F(SermonsTest, ExitRightAfterASaveDoesNotAskAgain)

@@ -29,8 +29,8 @@ TEST_F(StartUpTest, RunsTheLoopUntilTheMainWindowClosesAndEndsWithZero)
     Dialogs.ExpectErrorBox("Cannot open file Sample.vtr.");
     bool sawWindows = false;
     QTimer::singleShot(0, [&] {
-        sawWindows = App.MainForm() == FVestrio && FVestrio && AboutBox && FPickOne && FPreview &&
-                     FPrinting && FFilters && FVestrio->Showing() && !AboutBox->Showing();
+        sawWindows = App.MainForm() == FVestrio && FVestrio && AboutBox && FPickOne && FPreview
+                     && FPrinting && FFilters && FVestrio->Showing() && !AboutBox->Showing();
         QTimer::singleShot(0, [] { FVestrio->MExitClick(nullptr); });
     });
     const int code = VestrioMain(App, [] {});

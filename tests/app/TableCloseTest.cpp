@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -57,8 +58,8 @@ protected:
         QDir().mkpath(Home.DriveC() + "/church");
         testsupport::BuildChurchTables(Dir, "church");
         testsupport::AppendRecord(Dir, "church4", {{"Node", 1}, {"Title", "Chair"}});
-        testsupport::AppendRecord(Dir, "church5",
-                                  {{"Number", 1}, {"Date", QDate(1997, 1, 5)}, {"Title", "Advent"}});
+        testsupport::AppendRecord(
+            Dir, "church5", {{"Number", 1}, {"Date", QDate(1997, 1, 5)}, {"Title", "Advent"}});
         testsupport::AppendRecord(Dir, "church6", {{"Account", 100}, {"Description", "General"}});
         testsupport::AppendRecord(Dir, "church7", {{"Member No", 11}, {"Remarks", "Weekly"}});
     }

@@ -41,12 +41,20 @@ protected:
         using testsupport::AppendRecord;
         AppendRecord(dir, "fx1", {{"GROUP", "Member"}, {"LAST NAME", "Baker"}, {"NAME INDEX", 1}});
         AppendRecord(dir, "fx1", {{"GROUP", "Other"}, {"LAST NAME", "Adams"}, {"NAME INDEX", 1}});
-        AppendRecord(dir, "fx1", {{"GROUP", "Prospect"}, {"LAST NAME", "Baker"}, {"NAME INDEX", 2}});
-        AppendRecord(dir, "fx2", {{"LAST NAME", "Baker"}, {"NAME INDEX", 1}, {"FIRST NAME", "Ann"}});
-        AppendRecord(dir, "fx2", {{"LAST NAME", "Baker"}, {"NAME INDEX", 1}, {"FIRST NAME", "Bob"}});
+        AppendRecord(dir, "fx1",
+                     {{"GROUP", "Prospect"}, {"LAST NAME", "Baker"}, {"NAME INDEX", 2}});
+        AppendRecord(dir, "fx2",
+                     {{"LAST NAME", "Baker"}, {"NAME INDEX", 1}, {"FIRST NAME", "Ann"}});
+        AppendRecord(dir, "fx2",
+                     {{"LAST NAME", "Baker"}, {"NAME INDEX", 1}, {"FIRST NAME", "Bob"}});
         AppendRecord(dir, "fx2", {{"LAST NAME", "Adams"}, {"NAME INDEX", 1}, {"FIRST NAME", "Cy"}});
-        AppendRecord(dir, "fx4", {{"Organization", "Choir"}, {"Node", 1}, {"Last Name", "Baker"},
-                                  {"Name Index", 1}, {"First Name", "Bob"}, {"Title", "Director"}});
+        AppendRecord(dir, "fx4",
+                     {{"Organization", "Choir"},
+                      {"Node", 1},
+                      {"Last Name", "Baker"},
+                      {"Name Index", 1},
+                      {"First Name", "Bob"},
+                      {"Title", "Director"}});
         AppendRecord(dir, "fx3", {{"Date", QDate(1997, 1, 5)}, {"Reminders", "Call"}});
     }
 
@@ -205,14 +213,15 @@ TEST_P(BeforeCloseTest, ClosingKeepsAChangedEdit)
     EXPECT_EQ(stored, GetParam().posts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TableSet, BeforeCloseTest,
-    testing::Values(CloseCase{1, "Notes", true}, CloseCase{2, "NOTES", true},
-                    CloseCase{3, "Reminders", true}, CloseCase{4, "Remarks", true},
-                    CloseCase{6, "Description", true}, CloseCase{7, "Remarks", true}),
-    [](const testing::TestParamInfo<CloseCase>& info) {
-        return "Table" + std::to_string(info.param.k);
-    });
+INSTANTIATE_TEST_SUITE_P(TableSet, BeforeCloseTest,
+                         testing::Values(CloseCase{1, "Notes", true}, CloseCase{2, "NOTES", true},
+                                         CloseCase{3, "Reminders", true},
+                                         CloseCase{4, "Remarks", true},
+                                         CloseCase{6, "Description", true},
+                                         CloseCase{7, "Remarks", true}),
+                         [](const testing::TestParamInfo<CloseCase>& info) {
+                             return "Table" + std::to_string(info.param.k);
+                         });
 
 TEST_F(TableSetTest, SaveAsTargetsPostOnlyTheFirstThree)
 {

@@ -79,9 +79,11 @@ TEST_F(BadFiles, ATextFileIsNotATable)
 TEST_F(BadFiles, AForeignSQLiteDatabaseIsNotATable)
 {
     {
-        testsupport::RawSqlite db(HostPath("FOREIGN.DB"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        ASSERT_TRUE(db.Exec("CREATE TABLE records (_seq INTEGER PRIMARY KEY, x TEXT);"
-                            "CREATE TRIGGER t AFTER INSERT ON records BEGIN DELETE FROM records; END;"));
+        testsupport::RawSqlite db(HostPath("FOREIGN.DB"),
+                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        ASSERT_TRUE(
+            db.Exec("CREATE TABLE records (_seq INTEGER PRIMARY KEY, x TEXT);"
+                    "CREATE TRIGGER t AFTER INSERT ON records BEGIN DELETE FROM records; END;"));
     }
     EXPECT_EQ(OpenAndWalk("FOREIGN"), "Not a table file: C:\\DATA\\FOREIGN.DB");
 }
@@ -91,7 +93,8 @@ TEST_F(BadFiles, OurFileWithATriggerAddedIsRefused)
     GoodTableBytes();
     {
         testsupport::RawSqlite db(HostPath("GOOD.DB"));
-        ASSERT_TRUE(db.Exec("CREATE TRIGGER t AFTER INSERT ON records BEGIN DELETE FROM records; END;"));
+        ASSERT_TRUE(
+            db.Exec("CREATE TRIGGER t AFTER INSERT ON records BEGIN DELETE FROM records; END;"));
     }
     EXPECT_EQ(OpenAndWalk("GOOD"), "Not a table file: C:\\DATA\\GOOD.DB");
 }

@@ -66,15 +66,17 @@ TEST_F(BuildTable, TheFileShowsReadableColumnsAndRealIndexes)
     h.Table.SaveRecord();
     h.Table.CloseDataset();
     const QString file = HostPath("HOUSE.DB");
-    EXPECT_EQ(Query(file, "SELECT \"LAST NAME\", \"NAME INDEX\", ANNIVERSARY, typeof(CITY) FROM records"),
-              QStringList({"O'Brien \"Jr\"|1|1997-01-30|null"}));
+    EXPECT_EQ(
+        Query(file, "SELECT \"LAST NAME\", \"NAME INDEX\", ANNIVERSARY, typeof(CITY) FROM records"),
+        QStringList({"O'Brien \"Jr\"|1|1997-01-30|null"}));
     EXPECT_EQ(Query(file, "SELECT name FROM sqlite_schema WHERE type = 'index' ORDER BY name"),
               QStringList({"index GroupName", "primary key"}));
     EXPECT_EQ(Query(file, "PRAGMA journal_mode"), QStringList({"delete"}));
     EXPECT_EQ(Query(file, "PRAGMA integrity_check"), QStringList({"ok"}));
     // The walk in index order is the index itself, no sorting.
-    const QStringList plan = Query(file, "EXPLAIN QUERY PLAN SELECT _seq, \"LAST NAME\", \"NAME INDEX\" "
-                                         "FROM records ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq");
+    const QStringList plan =
+        Query(file, "EXPLAIN QUERY PLAN SELECT _seq, \"LAST NAME\", \"NAME INDEX\" "
+                    "FROM records ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq");
     ASSERT_FALSE(plan.isEmpty());
     EXPECT_TRUE(plan.join(' ').contains("primary key")) << plan.join(' ').toStdString();
     EXPECT_FALSE(plan.join(' ').contains("TEMP B-TREE")) << plan.join(' ').toStdString();
@@ -91,7 +93,8 @@ TEST_F(BuildTable, WithoutDefinitionsReadItBuildsFromThePersistentStoredFields)
     QStringList names;
     for (const db::TFieldDef& def : p.Table.FieldDefinitions())
         names << def.Name();
-    EXPECT_EQ(names, QStringList({"LAST NAME", "NAME INDEX", "FIRST NAME", "Member No", "BIRTHDAY"}));
+    EXPECT_EQ(names,
+              QStringList({"LAST NAME", "NAME INDEX", "FIRST NAME", "Member No", "BIRTHDAY"}));
     EXPECT_EQ(p.Table.IndexDefinitions().Count(), 0);
 }
 

@@ -45,14 +45,16 @@ protected:
         for (int i = 0; i < writes; ++i) {
             const int what = int(random.bounded(3));
             if (what == 0 || writer.Table.RecordCount() == 0) {
-                writer.Add(random.bounded(2) ? "Smith" : "Adams", ++number, random.bounded(2) ? "Member" : "Prospect");
+                writer.Add(random.bounded(2) ? "Smith" : "Adams", ++number,
+                           random.bounded(2) ? "Member" : "Prospect");
                 continue;
             }
             writer.Table.MoveToRow(int(random.bounded(writer.Table.RecordCount())));
             if (what == 1) {
                 writer.Table.StartEdit();
                 if (random.bounded(2))
-                    writer.GROUP.SetStringValue(writer.GROUP.StringValue() == "Member" ? "Prospect" : "Member");
+                    writer.GROUP.SetStringValue(writer.GROUP.StringValue() == "Member" ? "Prospect"
+                                                                                       : "Member");
                 else
                     writer.NAMEINDEX.SetIntegerValue(++number);
                 writer.Table.SaveRecord();

@@ -15,9 +15,9 @@
 #include <QDir>
 #include <QString>
 
-#include <ostream>
-
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 // Readable QString values in test failures.
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -56,7 +56,8 @@ struct Households {
         Table.BuildTable();
     }
 
-    void Add(const QString& lastName, int nameIndex, const QString& group = QStringLiteral("Member"))
+    void Add(const QString& lastName, int nameIndex,
+             const QString& group = QStringLiteral("Member"))
     {
         Table.StartAppend();
         LASTNAME.SetStringValue(lastName);
@@ -67,7 +68,8 @@ struct Households {
 
     QString Current() const
     {
-        return LASTNAME.StringValue() + QLatin1Char(' ') + QString::number(NAMEINDEX.IntegerValue());
+        return LASTNAME.StringValue() + QLatin1Char(' ')
+               + QString::number(NAMEINDEX.IntegerValue());
     }
 };
 
@@ -120,7 +122,10 @@ class DbTest : public testing::Test {
 protected:
     DbTest() { QDir().mkpath(home.DriveC() + QStringLiteral("/DATA")); }
 
-    QString HostPath(const QString& name) const { return home.DriveC() + QStringLiteral("/DATA/") + name; }
+    QString HostPath(const QString& name) const
+    {
+        return home.DriveC() + QStringLiteral("/DATA/") + name;
+    }
 
     testsupport::TempHome home;
 };
@@ -141,7 +146,8 @@ inline void FillTwoSmithsAndAJones(Households& h, People& p)
 }
 
 // Every record the dataset shows, one text per record, from its first.
-template <typename F> QStringList Walk(db::TDataset& dataset, F text)
+template <typename F>
+QStringList Walk(db::TDataset& dataset, F text)
 {
     QStringList seen;
     dataset.GoToFirst();

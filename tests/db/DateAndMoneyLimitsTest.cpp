@@ -43,7 +43,8 @@ void ExpectRefused(const std::function<void()>& write, const QString& message)
 TEST_F(DateAndMoneyLimits, ADateBelowDayOneIsRefused)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const double days : {-1.0, -0.5, 0.5, 0.999, nan, -std::numeric_limits<double>::infinity()}) {
+    for (const double days :
+         {-1.0, -0.5, 0.5, 0.999, nan, -std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(days);
         ExpectRefused([&] { date.SetDateTimeValue(days); },
                       QStringLiteral("Invalid date value for field 'Birthday'"));

@@ -47,7 +47,7 @@ struct Church {
 struct FollowCase {
     const char* name;
     std::function<void(Church&)> act;
-    QStringList shown;      // the detail's current record's name, when it has one
+    QStringList shown; // the detail's current record's name, when it has one
     int count;
 };
 
@@ -77,14 +77,16 @@ const FollowCase followCases[] = {
          c.Renumber(1, 2);
          c.h.Table.SeekExactKey({"Smith", 2});
      },
-     {"John Smith"}, 2},
+     {"John Smith"},
+     2},
     {"MasterKeyChangesWhileEdited",
      [](Church& c) {
          c.Renumber(1, 3);
          c.h.Table.StartEdit();
          c.h.NAMEINDEX.SetIntegerValue(3);
      },
-     {"John Smith"}, 2},
+     {"John Smith"},
+     2},
     {"MasterKeyChangeIsSaved",
      [](Church& c) {
          c.Renumber(1, 3);
@@ -92,7 +94,8 @@ const FollowCase followCases[] = {
          c.h.NAMEINDEX.SetIntegerValue(3);
          c.h.Table.SaveRecord();
      },
-     {"John Smith"}, 2},
+     {"John Smith"},
+     2},
     {"MasterOpens",
      [](Church& c) {
          c.h.Table.CloseDataset();
@@ -100,7 +103,8 @@ const FollowCase followCases[] = {
          c.h.Table.OpenDataset();
          c.h.Table.SeekExactKey({"Smith", 2});
      },
-     {"John Smith"}, 2},
+     {"John Smith"},
+     2},
     {"MasterRereadsTheSameKey",
      [](Church& c) {
          c.other.Table.StartAppend();
@@ -110,14 +114,16 @@ const FollowCase followCases[] = {
          c.other.Table.SaveRecord();
          c.h.Table.Refresh();
      },
-     {"John Smith"}, 3}, // the current person stays current
+     {"John Smith"},
+     3}, // the current person stays current
     {"PeopleTakenAwayLeaveTheMasterEmpty",
      [](Church& c) {
          c.Renumber(1, 3);
          c.h.Table.GoToFirst();
          c.h.Table.SeekExactKey({"Smith", 1});
      },
-     {}, 0},
+     {},
+     0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DetailFollowsOtherWrites, testing::ValuesIn(followCases),

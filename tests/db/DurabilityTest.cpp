@@ -2,12 +2,14 @@
 // with SIGKILL at a random moment. Every reported record must be in the table afterwards, and
 // the file must pass SQLite's integrity check.
 #include "ChurchTables.h"
+
 #include "support/RawSqlite.h"
 
 #include <QRandomGenerator>
 
 #include <csignal>
 #include <set>
+
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -18,7 +18,10 @@ protected:
         h.Table.GoToFirst();
     }
 
-    QStringList Names() { return Walk(h.Table, [&] { return h.Current(); }); }
+    QStringList Names()
+    {
+        return Walk(h.Table, [&] { return h.Current(); });
+    }
 
     // What another component sees in the file.
     QStringList Stored()

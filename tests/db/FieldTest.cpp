@@ -42,7 +42,8 @@ TEST_F(Fields, DesignFlagsAndDefaults)
 
 TEST_F(Fields, EmptyFieldsReadAsEmptyTextOrZero)
 {
-    for (db::TField* field : std::vector<db::TField*>{&text, &small, &number, &date, &money, &memo}) {
+    for (db::TField* field :
+         std::vector<db::TField*>{&text, &small, &number, &date, &money, &memo}) {
         EXPECT_TRUE(field->IsNull());
         EXPECT_EQ(field->StringValue(), "");
         EXPECT_EQ(field->DisplayText(), "");

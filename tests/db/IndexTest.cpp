@@ -56,7 +56,10 @@ protected:
         h.Table.GoToFirst();
     }
 
-    QStringList Names() { return Walk(h.Table, [&] { return h.LASTNAME.StringValue(); }); }
+    QStringList Names()
+    {
+        return Walk(h.Table, [&] { return h.LASTNAME.StringValue(); });
+    }
 
     Households h;
 };

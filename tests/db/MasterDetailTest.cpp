@@ -196,7 +196,8 @@ TEST_F(MasterDetail, ACaseInsensitiveDetailIndexMatchesTheMasterWithoutRegardToC
     detail.SetMasterSource(&h.Source);
     detail.SetMasterFields("LAST NAME");
     h.Table.SeekExactKey({"Smith", 1});
-    EXPECT_EQ(Walk(detail, [&] { return first.StringValue(); }), QStringList({"amy", "Bob", "Zoe"}));
+    EXPECT_EQ(Walk(detail, [&] { return first.StringValue(); }),
+              QStringList({"amy", "Bob", "Zoe"}));
     h.Table.GoToFirst();
     EXPECT_EQ(Walk(detail, [&] { return first.StringValue(); }), QStringList({"Ann"}));
 }

@@ -20,7 +20,10 @@ protected:
         h.Add("Jones", 1);
     }
 
-    QStringList Names() { return Walk(h.Table, [&] { return h.Current(); }); }
+    QStringList Names()
+    {
+        return Walk(h.Table, [&] { return h.Current(); });
+    }
 
     Households h;
 };
@@ -91,14 +94,10 @@ TEST_F(Navigation, OperationsOnAClosedTableAreRefused)
     h.Table.CloseDataset();
     const QString closed = "Cannot perform this operation on a closed dataset";
     const std::vector<std::function<void()>> operations = {
-        [&] { h.Table.GoToFirst(); },
-        [&] { h.Table.GoToNext(); },
-        [&] { h.Table.StartEdit(); },
-        [&] { h.Table.StartAppend(); },
-        [&] { h.Table.SaveRecord(); },
-        [&] { h.Table.DeleteCurrentRecord(); },
-        [&] { h.Table.SeekNearestKey({"A"}); },
-        [&] { h.Table.LimitToRange({"A"}, {"B"}); },
+        [&] { h.Table.GoToFirst(); },           [&] { h.Table.GoToNext(); },
+        [&] { h.Table.StartEdit(); },           [&] { h.Table.StartAppend(); },
+        [&] { h.Table.SaveRecord(); },          [&] { h.Table.DeleteCurrentRecord(); },
+        [&] { h.Table.SeekNearestKey({"A"}); }, [&] { h.Table.LimitToRange({"A"}, {"B"}); },
     };
     for (const auto& operation : operations) {
         try {

@@ -82,7 +82,8 @@ TEST_P(RangeView, ShowsExactlyTheStretchBetweenItsKeys)
     QStringList allShown;
     for (table.GoToFirst(); !table.AtEnd(); table.GoToNext()) {
         all.push_back(KeyOfCurrent());
-        allShown << name.StringValue() + u'/' + (number.IsNull() ? QString() : QString::number(number.IntegerValue()));
+        allShown << name.StringValue() + u'/'
+                        + (number.IsNull() ? QString() : QString::number(number.IntegerValue()));
     }
     const QVariantList bounds[][2] = {
         {{"adams"}, {"brown"}},
@@ -97,7 +98,9 @@ TEST_P(RangeView, ShowsExactlyTheStretchBetweenItsKeys)
         {{"b"}, {"c"}},
     };
     for (const auto& bound : bounds) {
-        SCOPED_TRACE(QStringLiteral("%1 .. %2").arg(bound[0][0].toString(), bound[1][0].toString()).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 .. %2")
+                         .arg(bound[0][0].toString(), bound[1][0].toString())
+                         .toStdString());
         QStringList expected;
         for (size_t i = 0; i < all.size(); ++i) {
             if (Compare(all[i], bound[0]) >= 0 && Compare(all[i], bound[1]) <= 0)
@@ -106,7 +109,8 @@ TEST_P(RangeView, ShowsExactlyTheStretchBetweenItsKeys)
         table.LimitToRange(bound[0], bound[1]);
         QStringList shown;
         for (table.GoToFirst(); !table.AtEnd(); table.GoToNext())
-            shown << name.StringValue() + u'/' + (number.IsNull() ? QString() : QString::number(number.IntegerValue()));
+            shown << name.StringValue() + u'/'
+                         + (number.IsNull() ? QString() : QString::number(number.IntegerValue()));
         EXPECT_EQ(shown, expected);
         EXPECT_EQ(table.RecordCount(), expected.size());
         table.RemoveRange();

@@ -12,8 +12,12 @@ protected:
     {
         h.Build();
         h.Table.OpenDataset();
-        for (const auto& [name, index] : std::vector<std::pair<QString, int>>{
-                 {"Adams", 1}, {"Smith", 1}, {"Smith", 2}, {"Smith", 3}, {"Taylor", 1}, {"smith", 1}})
+        for (const auto& [name, index] : std::vector<std::pair<QString, int>>{{"Adams", 1},
+                                                                              {"Smith", 1},
+                                                                              {"Smith", 2},
+                                                                              {"Smith", 3},
+                                                                              {"Taylor", 1},
+                                                                              {"smith", 1}})
             h.Add(name, index);
         h.Table.GoToFirst();
     }

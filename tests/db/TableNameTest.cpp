@@ -13,8 +13,8 @@ using TableNames = DbTest;
 
 TEST_F(TableNames, ANameWithAPathADriveOrDotDotIsRefused)
 {
-    for (const char* name : {"..\\SECRET", "../secret", "C:SAMPLE1", "sub\\SAMPLE1", "a/b", "..",
-                             "x..y", "", "   "}) {
+    for (const char* name :
+         {"..\\SECRET", "../secret", "C:SAMPLE1", "sub\\SAMPLE1", "a/b", "..", "x..y", "", "   "}) {
         SCOPED_TRACE(name);
         db::TTable table;
         table.SetDatabaseName(DataDir);

@@ -78,11 +78,13 @@ TEST_F(UnreadView, AfterAnotherComponentsWritesTheShownRecordIsTheOneActedOn)
     };
     const Case cases[] = {
         {"refresh", [](Households& h) { h.Table.Refresh(); }, "Jones 8"},
-        {"save", [](Households& h) {
+        {"save",
+         [](Households& h) {
              h.Table.StartEdit();
              h.CITY.SetStringValue("Kent");
              h.Table.SaveRecord();
-         }, "Jones 8"},
+         },
+         "Jones 8"},
         {"delete", [](Households& h) { h.Table.DeleteCurrentRecord(); }, "Jones 10"},
         {"next", [](Households& h) { h.Table.GoToNext(); }, "Jones 10"},
     };
@@ -99,8 +101,8 @@ TEST_F(UnreadView, AfterAnotherComponentsWritesTheShownRecordIsTheOneActedOn)
         const QStringList fresh = Fresh();
         EXPECT_EQ(Walked(shown), fresh);
         EXPECT_EQ(fresh.contains("Jones 8/Kent"), QString::fromLatin1(c.name) == "save");
-        EXPECT_EQ(fresh.contains("Jones 8/"), QString::fromLatin1(c.name) != "save"
-                                                  && QString::fromLatin1(c.name) != "delete");
+        EXPECT_EQ(fresh.contains("Jones 8/"),
+                  QString::fromLatin1(c.name) != "save" && QString::fromLatin1(c.name) != "delete");
     }
 }
 

@@ -13,9 +13,10 @@ namespace {
 
 db::Value RandomValue(QRandomGenerator& random)
 {
-    static const QStringList texts = {"", "a", "A", "b", "B", "Smith", "smith", "SMITH", "Smit",
-                                      "Ünal", "Zoë", "\u00e9", "\uFB01", "\uFFFD", "\U0001F600",
-                                      "x\U0001F600", "x\uE000", "10", "9", " lead", "_", "["};
+    static const QStringList texts = {
+        "",        "a",    "A",   "b",      "B",      "Smith",  "smith",      "SMITH",
+        "Smit",    "Ünal", "Zoë", "\u00e9", "\uFB01", "\uFFFD", "\U0001F600", "x\U0001F600",
+        "x\uE000", "10",   "9",   " lead",  "_",      "["};
     switch (random.bounded(5)) {
     case 0:
         return {};
@@ -47,7 +48,8 @@ TEST(ValueOrder, AgreesWithSQLiteForEveryCollationAndDirection)
     for (int i = 0; i < 600; ++i)
         values.push_back(RandomValue(random));
 
-    testsupport::RawSqlite db(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    testsupport::RawSqlite db(QStringLiteral(":memory:"),
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     ASSERT_TRUE(db.Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, v)"));
     {
         testsupport::RawStatement insert(db, "INSERT INTO t (v) VALUES (?1)");
@@ -60,8 +62,10 @@ TEST(ValueOrder, AgreesWithSQLiteForEveryCollationAndDirection)
 
     for (const bool nocase : {false, true}) {
         for (const bool descending : {false, true}) {
-            SCOPED_TRACE(std::string(nocase ? "nocase " : "binary ") + (descending ? "desc" : "asc"));
-            const std::string sql = std::string("SELECT id FROM t ORDER BY v") + (nocase ? " COLLATE NOCASE" : "")
+            SCOPED_TRACE(std::string(nocase ? "nocase " : "binary ")
+                         + (descending ? "desc" : "asc"));
+            const std::string sql = std::string("SELECT id FROM t ORDER BY v")
+                                    + (nocase ? " COLLATE NOCASE" : "")
                                     + (descending ? " DESC" : "") + ", id";
             testsupport::RawStatement query(db, sql.c_str());
             std::vector<int> bySqlite;

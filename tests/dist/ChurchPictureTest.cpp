@@ -3,8 +3,9 @@
 #include <QImage>
 #include <QSet>
 
-#include <cstdint>
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace {
 
@@ -18,7 +19,8 @@ std::uint32_t U32At(const QByteArray& bytes, int offset)
 
 std::uint16_t U16At(const QByteArray& bytes, int offset)
 {
-    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[offset]) | static_cast<std::uint8_t>(bytes[offset + 1]) << 8);
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[offset])
+                                      | static_cast<std::uint8_t>(bytes[offset + 1]) << 8);
 }
 
 } // namespace

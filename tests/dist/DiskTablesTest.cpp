@@ -50,27 +50,63 @@ TEST_F(DiskTables, EachTableHasEveryFieldOfItsDesign)
 {
     const TableDesign designs[] = {
         {"SAMPLE1",
-         {{"GROUP", ftString, 12}, {"LAST NAME", ftString, 16, true}, {"NAME INDEX", ftSmallint}, {"CITY", ftString, 16},
-          {"ADDRESS", ftString, 32}, {"STATE", ftString, 2}, {"ZIP", ftString, 10}, {"PHONE (Home)", ftString, 12},
-          {"ANNIVERSARY", ftDate}, {"MAIL NAME", ftString, 32}, {"Notes", ftMemo, 240}}},
+         {{"GROUP", ftString, 12},
+          {"LAST NAME", ftString, 16, true},
+          {"NAME INDEX", ftSmallint},
+          {"CITY", ftString, 16},
+          {"ADDRESS", ftString, 32},
+          {"STATE", ftString, 2},
+          {"ZIP", ftString, 10},
+          {"PHONE (Home)", ftString, 12},
+          {"ANNIVERSARY", ftDate},
+          {"MAIL NAME", ftString, 32},
+          {"Notes", ftMemo, 240}}},
         {"sample2",
-         {{"LAST NAME", ftString, 16}, {"NAME INDEX", ftSmallint}, {"FIRST NAME", ftString, 16}, {"SORT INDEX", ftSmallint},
-          {"Member No", ftInteger}, {"BIRTHDAY", ftDate}, {"WORK PHONE", ftString, 12}, {"GROUP", ftString, 12},
-          {"DATE JOINED", ftDate}, {"HOW JOINED", ftString, 12}, {"CLASS", ftString, 12}, {"LAST CONTACT", ftDate},
-          {"POSITIONS", ftMemo, 240}, {"NOTES", ftMemo, 240}}},
+         {{"LAST NAME", ftString, 16},
+          {"NAME INDEX", ftSmallint},
+          {"FIRST NAME", ftString, 16},
+          {"SORT INDEX", ftSmallint},
+          {"Member No", ftInteger},
+          {"BIRTHDAY", ftDate},
+          {"WORK PHONE", ftString, 12},
+          {"GROUP", ftString, 12},
+          {"DATE JOINED", ftDate},
+          {"HOW JOINED", ftString, 12},
+          {"CLASS", ftString, 12},
+          {"LAST CONTACT", ftDate},
+          {"POSITIONS", ftMemo, 240},
+          {"NOTES", ftMemo, 240}}},
         {"sample3.DB", {{"Date", ftDate}, {"Reminders", ftMemo, 240}}},
         {"sample4.DB",
-         {{"Organization", ftString, 16}, {"Group", ftString, 16}, {"Node", ftSmallint}, {"Parent", ftSmallint},
-          {"Last Name", ftString, 16}, {"Name Index", ftSmallint}, {"First Name", ftString, 16}, {"Title", ftString, 16},
-          {"Since", ftDate}, {"Until", ftDate}, {"Remarks", ftString, 40}}},
+         {{"Organization", ftString, 16},
+          {"Group", ftString, 16},
+          {"Node", ftSmallint},
+          {"Parent", ftSmallint},
+          {"Last Name", ftString, 16},
+          {"Name Index", ftSmallint},
+          {"First Name", ftString, 16},
+          {"Title", ftString, 16},
+          {"Since", ftDate},
+          {"Until", ftDate},
+          {"Remarks", ftString, 40}}},
         {"sample5.DB",
-         {{"Number", ftInteger}, {"Date", ftDate, 0, true}, {"Title", ftString, 32, true}, {"Scripture", ftString, 16},
-          {"Outline", ftString, 32}, {"Text", ftString, 32}}},
+         {{"Number", ftInteger},
+          {"Date", ftDate, 0, true},
+          {"Title", ftString, 32, true},
+          {"Scripture", ftString, 16},
+          {"Outline", ftString, 32},
+          {"Text", ftString, 32}}},
         {"SAMPLE6.DB",
-         {{"Account", ftInteger}, {"Description", ftString, 32}, {"Budget - This Year", ftCurrency},
+         {{"Account", ftInteger},
+          {"Description", ftString, 32},
+          {"Budget - This Year", ftCurrency},
           {"Budget - Next Year", ftCurrency}}},
         {"SAMPLE7.DB",
-         {{"Date", ftDate}, {"Member No", ftInteger}, {"Account", ftInteger}, {"Amount", ftCurrency}, {"Remarks", ftString, 32}}},
+         {{"Date", ftDate},
+          {"Member No", ftInteger},
+          {"Account", ftInteger},
+          {"Amount", ftCurrency},
+          {"Remarks", ftString, 32}}},
         {"TEMPDATE.DB", {{"TempDate", ftDate}}},
     };
     for (const TableDesign& design : designs) {
@@ -80,7 +116,8 @@ TEST_F(DiskTables, EachTableHasEveryFieldOfItsDesign)
         const TFieldDefs& defs = table->FieldDefinitions();
         ASSERT_EQ(defs.Count(), static_cast<int>(design.fields.size()));
         for (int i = 0; i < defs.Count(); ++i) {
-            EXPECT_EQ(defs.At(i), design.fields[static_cast<std::size_t>(i)]) << defs.At(i).Name().toStdString();
+            EXPECT_EQ(defs.At(i), design.fields[static_cast<std::size_t>(i)])
+                << defs.At(i).Name().toStdString();
         }
         EXPECT_FALSE(table->IsEmpty());
     }
@@ -90,11 +127,17 @@ TEST_F(DiskTables, EachTableHasEveryFieldOfItsDesign)
 TEST_F(DiskTables, EveryIndexTheProgramSelectsIsThere)
 {
     const std::pair<const char*, const char*> byFields[] = {
-        {"SAMPLE1", "LAST NAME;NAME INDEX"}, {"SAMPLE1", "Last Name;Name Index"},
-        {"sample2", "LAST NAME;NAME INDEX"}, {"sample2", "Member No"},
+        {"SAMPLE1", "LAST NAME;NAME INDEX"},
+        {"SAMPLE1", "Last Name;Name Index"},
+        {"sample2", "LAST NAME;NAME INDEX"},
+        {"sample2", "Member No"},
         {"sample3.DB", "Date"},
-        {"sample4.DB", "Last Name;Name Index;First Name"}, {"sample4.DB", "Node"},
-        {"sample5.DB", "Number;Date;Title;Scripture"}, {"sample5.DB", "Date"}, {"sample5.DB", "Title"}, {"sample5.DB", "Scripture"},
+        {"sample4.DB", "Last Name;Name Index;First Name"},
+        {"sample4.DB", "Node"},
+        {"sample5.DB", "Number;Date;Title;Scripture"},
+        {"sample5.DB", "Date"},
+        {"sample5.DB", "Title"},
+        {"sample5.DB", "Scripture"},
         {"SAMPLE6.DB", "Account"},
         {"SAMPLE7.DB", "Date"},
     };
@@ -136,7 +179,8 @@ TEST_F(DiskTables, AHouseholdsPeopleComeInSortIndexOrder)
         int expectedSort = 1;
         for (people->GoToFirst(); !people->AtEnd(); people->GoToNext()) {
             EXPECT_EQ(people->FieldByName("LAST NAME").StringValue(), lastName);
-            EXPECT_EQ(people->FieldByName("SORT INDEX").IntegerValue(), expectedSort++) << lastName.toStdString();
+            EXPECT_EQ(people->FieldByName("SORT INDEX").IntegerValue(), expectedSort++)
+                << lastName.toStdString();
         }
         EXPECT_GE(expectedSort - 1, 2) << lastName.toStdString();
         ++householdCount;
@@ -149,7 +193,8 @@ TEST_F(DiskTables, OneDatesGiftsComeInTheOrderTheyWereEntered)
     const dist::SampleChurch church = dist::MakeSampleChurch();
     std::map<QDate, std::vector<QString>> entered; // date -> gifts as "member/account/remarks"
     for (const dist::SampleGift& gift : church.Gifts)
-        entered[gift.Date].push_back(QStringLiteral("%1/%2/%3").arg(gift.MemberNo).arg(gift.Account).arg(gift.Remarks));
+        entered[gift.Date].push_back(
+            QStringLiteral("%1/%2/%3").arg(gift.MemberNo).arg(gift.Account).arg(gift.Remarks));
 
     auto gifts = Table("SAMPLE7.DB", "Date");
     gifts->OpenDataset();
@@ -159,17 +204,19 @@ TEST_F(DiskTables, OneDatesGiftsComeInTheOrderTheyWereEntered)
         const rtl::TDateTime date = gifts->FieldByName("Date").DateTimeValue();
         EXPECT_GE(date, previous);
         previous = date;
-        stored[rtl::ToQDate(date)].push_back(QStringLiteral("%1/%2/%3")
-                                                 .arg(gifts->FieldByName("Member No").IntegerValue())
-                                                 .arg(gifts->FieldByName("Account").IntegerValue())
-                                                 .arg(gifts->FieldByName("Remarks").StringValue()));
+        stored[rtl::ToQDate(date)].push_back(
+            QStringLiteral("%1/%2/%3")
+                .arg(gifts->FieldByName("Member No").IntegerValue())
+                .arg(gifts->FieldByName("Account").IntegerValue())
+                .arg(gifts->FieldByName("Remarks").StringValue()));
     }
     EXPECT_EQ(stored, entered);
     // Mailed gifts are entered a week late, so the stored order is not the date order and the
     // index has something to do.
-    const bool someEnteredLate = std::adjacent_find(church.Gifts.begin(), church.Gifts.end(), [](const auto& a, const auto& b) {
-        return b.Date < a.Date;
-    }) != church.Gifts.end();
+    const bool someEnteredLate =
+        std::adjacent_find(church.Gifts.begin(), church.Gifts.end(),
+                           [](const auto& a, const auto& b) { return b.Date < a.Date; })
+        != church.Gifts.end();
     EXPECT_TRUE(someEnteredLate);
 }
 
@@ -203,18 +250,21 @@ TEST_F(DiskTables, ValuesReadBackAsTheSampleHasThem)
     accounts->OpenDataset();
     ASSERT_TRUE(accounts->SeekExactKey({church.Accounts[1].Account}));
     EXPECT_EQ(accounts->FieldByName("Description").StringValue(), church.Accounts[1].Description);
-    EXPECT_EQ(accounts->FieldByName("Budget - This Year").MoneyValue(), church.Accounts[1].BudgetThisYear);
+    EXPECT_EQ(accounts->FieldByName("Budget - This Year").MoneyValue(),
+              church.Accounts[1].BudgetThisYear);
 
     auto sermons = Table("sample5.DB", "Title");
     sermons->OpenDataset();
     sermons->SeekNearestKey({QStringLiteral("salt")});
-    EXPECT_EQ(sermons->FieldByName("Title").StringValue(), "Salt and Light") << "titles are found without regard to case";
+    EXPECT_EQ(sermons->FieldByName("Title").StringValue(), "Salt and Light")
+        << "titles are found without regard to case";
 
     auto reminders = Table("sample3.DB", "Date");
     reminders->OpenDataset();
     const dist::SampleReminder& reminder = church.Reminders.back();
     ASSERT_TRUE(reminders->SeekExactKey({reminder.Date}));
-    EXPECT_EQ(reminders->FieldByName("Reminders").StringValue(), reminder.Text) << "memo lines keep their CR LF";
+    EXPECT_EQ(reminders->FieldByName("Reminders").StringValue(), reminder.Text)
+        << "memo lines keep their CR LF";
 
     auto households = Table("SAMPLE1", "LAST NAME;NAME INDEX");
     households->OpenDataset();

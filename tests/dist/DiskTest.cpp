@@ -1,10 +1,9 @@
 #include "BuiltDisk.h"
 
-#include "dist/DistributionDisk.h"
 #include "dist/DiskFiles.h"
+#include "dist/DistributionDisk.h"
 #include "dist/FirstRun.h"
 #include "dist/SampleChurch.h"
-
 #include "os/DosPath.h"
 #include "rtl/Exceptions.h"
 #include "rtl/MemoLines.h"
@@ -47,7 +46,8 @@ TEST_F(Disk, FileListNamesExactlyTheFilesOnTheDiskInInstallationOrder)
     EXPECT_EQ(list.count("\r\n"), list.count("\n")) << "every line ends in CR LF";
 
     const QStringList names = dist::ReadFileList(os::DosPathOf(OnDisk(dist::FileListName)));
-    QStringList onDisk = QDir(DiskDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    QStringList onDisk = QDir(DiskDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot
+                                                   | QDir::Hidden | QDir::System);
     onDisk.removeOne(dist::FileListName);
     QStringList listed = names;
     listed.sort();
@@ -59,11 +59,14 @@ TEST_F(Disk, FileListNamesExactlyTheFilesOnTheDiskInInstallationOrder)
     for (const QString& name : names) {
         EXPECT_TRUE(eightDotThree.match(name).hasMatch()) << name.toStdString();
     }
-    EXPECT_EQ(names.indexOf(dist::ProgramFileName), QFileInfo::exists(OnDisk(dist::ProgramFileName)) ? 0 : -1)
+    EXPECT_EQ(names.indexOf(dist::ProgramFileName),
+              QFileInfo::exists(OnDisk(dist::ProgramFileName)) ? 0 : -1)
         << "the program first, once it is built";
-    EXPECT_EQ(names.back(), "SAMPLE.VTR") << "the church file last, so a broken-off install is repeated";
-    for (const char* name : {"VESTRIO.HLP", "CHURCH.BMP", "SAMPLE1.DB", "SAMPLE2.DB", "SAMPLE3.DB", "SAMPLE4.DB", "SAMPLE5.DB",
-                             "SAMPLE6.DB", "SAMPLE7.DB", "TEMPDATE.DB", "PSALM23.OUT", "PSALM23.TXT"})
+    EXPECT_EQ(names.back(), "SAMPLE.VTR")
+        << "the church file last, so a broken-off install is repeated";
+    for (const char* name :
+         {"VESTRIO.HLP", "CHURCH.BMP", "SAMPLE1.DB", "SAMPLE2.DB", "SAMPLE3.DB", "SAMPLE4.DB",
+          "SAMPLE5.DB", "SAMPLE6.DB", "SAMPLE7.DB", "TEMPDATE.DB", "PSALM23.OUT", "PSALM23.TXT"})
         EXPECT_TRUE(names.contains(name)) << name;
 }
 
@@ -77,9 +80,21 @@ TEST_F(Disk, ChurchFileReadsBackItsFifteenLines)
     // Read as the program reads it, through the memo's lines.
     rtl::MemoLines lines;
     lines.ReadFromTextFile(os::DosPathOf(OnDisk("SAMPLE.VTR")));
-    const QStringList expected = {"DBNames", "SAMPLE1", "sample2", "sample3.DB", "sample4.DB", "c:\\vestrio\\church.bmp",
-                                  "Grace Community Church", "1200 Meadow Lane", "P.O. Box 45", "Elmstead, IN 46999",
-                                  "sample5.DB", "SAMPLE6.DB", "SAMPLE7.DB", "vestri8", "vestri9"};
+    const QStringList expected = {"DBNames",
+                                  "SAMPLE1",
+                                  "sample2",
+                                  "sample3.DB",
+                                  "sample4.DB",
+                                  "c:\\vestrio\\church.bmp",
+                                  "Grace Community Church",
+                                  "1200 Meadow Lane",
+                                  "P.O. Box 45",
+                                  "Elmstead, IN 46999",
+                                  "sample5.DB",
+                                  "SAMPLE6.DB",
+                                  "SAMPLE7.DB",
+                                  "vestri8",
+                                  "vestri9"};
     ASSERT_EQ(lines.StringCount(), 15);
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(lines.StringAt(i), expected[i]) << i;
@@ -89,8 +104,10 @@ TEST_F(Disk, SermonFilesHoldTheOutlineWithTabsAndTheTextAsItStands)
 {
     const dist::SampleChurch church = dist::MakeSampleChurch();
     for (const dist::SampleSermon& sermon : church.Sermons) {
-        const QStringList lines = rtl::SplitLines(QString::fromUtf8(Bytes(OnDisk(sermon.Outline.toUpper() + ".OUT"))));
-        ASSERT_EQ(lines.size(), static_cast<qsizetype>(sermon.OutlineItems.size())) << sermon.Outline.toStdString();
+        const QStringList lines =
+            rtl::SplitLines(QString::fromUtf8(Bytes(OnDisk(sermon.Outline.toUpper() + ".OUT"))));
+        ASSERT_EQ(lines.size(), static_cast<qsizetype>(sermon.OutlineItems.size()))
+            << sermon.Outline.toStdString();
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const auto& item = sermon.OutlineItems[static_cast<std::size_t>(i)];
             EXPECT_EQ(lines[i], QString(item.Level - 1, '\t') + item.Text);

@@ -1,6 +1,5 @@
-#include "dist/FirstRun.h"
 #include "dist/DistributionDisk.h"
-
+#include "dist/FirstRun.h"
 #include "os/DosFiles.h"
 #include "os/DosPath.h"
 #include "os/TIniFile.h"
@@ -36,7 +35,8 @@ protected:
     void SetUp() override
     {
         Write(DiskFile("VESTRIO.EXE"), "#!/bin/sh\n");
-        QFile::setPermissions(DiskFile("VESTRIO.EXE"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(DiskFile("VESTRIO.EXE"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Write(DiskFile("SAMPLE1.DB"), "table");
         Write(DiskFile("SAMPLE.VTR"), "DBNames\r\n");
         Write(DiskFile(dist::FileListName), "VESTRIO.EXE\r\nSAMPLE1.DB\r\nSAMPLE.VTR\r\n");
@@ -64,7 +64,8 @@ TEST_F(FirstRun, InstallsTheDiskIntoCVestrioAndWritesTheTwoKeys)
     EXPECT_TRUE(os::FileIsPresent(dist::InstalledChurchFile));
     // Drive A: is the disk, so the installer can be run on it.
     EXPECT_TRUE(os::FileIsPresent("A:\\Vestrio.fls"));
-    EXPECT_EQ(QFileInfo(os::HostPathOf("A:\\SAMPLE1.DB")).canonicalFilePath(), QFileInfo(DiskFile("SAMPLE1.DB")).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(os::HostPathOf("A:\\SAMPLE1.DB")).canonicalFilePath(),
+              QFileInfo(DiskFile("SAMPLE1.DB")).canonicalFilePath());
 }
 
 TEST_F(FirstRun, LaterRunsLeaveWhatTheUserHasAndOnlyMoveDriveA)
@@ -78,8 +79,10 @@ TEST_F(FirstRun, LaterRunsLeaveWhatTheUserHasAndOnlyMoveDriveA)
     EXPECT_EQ(dist::RunFirstRun(otherDisk.path()), 0);
 
     EXPECT_EQ(Bytes(Installed("SAMPLE1.DB")), "the user's own records");
-    EXPECT_EQ(os::TIniFile("WIN.INI").ReadString("Vestrio", "LastFile", ""), "c:\\records\\mine.vtr");
-    EXPECT_EQ(QFileInfo(home.Path() + "/drives/a").symLinkTarget(), QFileInfo(otherDisk.path()).absoluteFilePath());
+    EXPECT_EQ(os::TIniFile("WIN.INI").ReadString("Vestrio", "LastFile", ""),
+              "c:\\records\\mine.vtr");
+    EXPECT_EQ(QFileInfo(home.Path() + "/drives/a").symLinkTarget(),
+              QFileInfo(otherDisk.path()).absoluteFilePath());
 }
 
 TEST_F(FirstRun, AnInstallBrokenOffBeforeTheChurchFileIsCompletedWithoutOverwriting)
@@ -134,7 +137,9 @@ TEST(FileList, ReadsOneNameALineCutToTwelveCharacters)
         {"A.EXE\r\nB.DB\r\n", {"A.EXE", "B.DB"}},
         {"A.EXE\rB.DB", {"A.EXE", "B.DB"}},
         {"A.EXE\nB.DB\n\nC.DB", {"A.EXE", "B.DB", "", "C.DB"}},
-        {"A.EXE\r\n\x1a" "B.DB\r\n", {"A.EXE"}},
+        {"A.EXE\r\n\x1a"
+         "B.DB\r\n",
+         {"A.EXE"}},
         {QByteArray("A.EXE\r\nB\0.DB\r\n", 13), {"A.EXE", "B"}},
         {"LONGERNAME.TXT.BAK\r\n", {"LONGERNAME.T"}},
         {"", {}},
@@ -143,7 +148,8 @@ TEST(FileList, ReadsOneNameALineCutToTwelveCharacters)
     QTemporaryDir dir;
     for (const Case& c : cases) {
         Write(dir.filePath("list.fls"), c.text);
-        EXPECT_EQ(dist::ReadFileList(os::DosPathOf(dir.filePath("list.fls"))), c.names) << c.text.toStdString();
+        EXPECT_EQ(dist::ReadFileList(os::DosPathOf(dir.filePath("list.fls"))), c.names)
+            << c.text.toStdString();
     }
     EXPECT_THROW(dist::ReadFileList(os::DosPathOf(dir.filePath("missing.fls"))), rtl::EInOutError);
 }

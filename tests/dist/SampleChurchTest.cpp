@@ -1,14 +1,14 @@
 #include "app/ChurchFields.h"
 #include "dist/SampleChurch.h"
-
 #include "rtl/DateTime.h"
 
 #include <QHash>
 #include <QSet>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <map>
 
 using namespace dist;
@@ -68,15 +68,18 @@ TEST(SampleChurch, OrganizationTreeIsNumberedDepthFirstWithoutGaps)
         // Depth first: the parent is the item before or one of its ancestors.
         while (!path.empty() && path.back() != position.Parent)
             path.pop_back();
-        EXPECT_TRUE(position.Parent == 0 || !path.empty()) << "node " << position.Node << " parent " << position.Parent;
+        EXPECT_TRUE(position.Parent == 0 || !path.empty())
+            << "node " << position.Node << " parent " << position.Parent;
         const SamplePosition* parent = position.Parent == 0 ? nullptr : byNode.at(position.Parent);
         const SamplePosition* top = path.empty() ? &position : byNode.at(path.front());
         EXPECT_EQ(position.Organization, top->Title) << position.Node;
-        EXPECT_EQ(position.Group, parent == nullptr ? position.Title : parent->Title) << position.Node;
+        EXPECT_EQ(position.Group, parent == nullptr ? position.Title : parent->Title)
+            << position.Node;
         organizations += position.Parent == 0 ? 1 : 0;
         path.push_back(position.Node);
         byNode[position.Node] = &position;
-        EXPECT_FALSE(position.Title.contains('-')) << "a hyphen would cut the title part: " << position.Title.toStdString();
+        EXPECT_FALSE(position.Title.contains('-'))
+            << "a hyphen would cut the title part: " << position.Title.toStdString();
         if (!position.LastName.isEmpty()) {
             EXPECT_TRUE(IsPerson(position.LastName, position.NameIndex, position.FirstName))
                 << position.FirstName.toStdString() << " " << position.LastName.toStdString();
@@ -112,7 +115,8 @@ TEST(SampleChurch, EveryWeekAndMonthOfAnyYearHasBirthdaysOrAnniversaries)
             EXPECT_LE(count, 100) << "the birthday list holds 100 rows; month " << month;
     }
     for (const QDate& date : dates)
-        EXPECT_FALSE(date.month() == 2 && date.day() == 29) << "a 29 February has no place in most years";
+        EXPECT_FALSE(date.month() == 2 && date.day() == 29)
+            << "a 29 February has no place in most years";
 }
 
 TEST(SampleChurch, HouseholdsHoldTwoToFivePeopleNumberedAsTheAddressBookNumbersThem)
@@ -121,7 +125,8 @@ TEST(SampleChurch, HouseholdsHoldTwoToFivePeopleNumberedAsTheAddressBookNumbersT
     bool someStoredOutOfFamilyOrder = false;
     QSet<QString> groups;
     for (const SampleHousehold& household : Church().Households) {
-        EXPECT_EQ(household.NameIndex, lastIndex.value(household.LastName) + 1) << household.LastName.toStdString();
+        EXPECT_EQ(household.NameIndex, lastIndex.value(household.LastName) + 1)
+            << household.LastName.toStdString();
         lastIndex[household.LastName] = household.NameIndex;
         groups.insert(household.Group);
 
@@ -132,7 +137,8 @@ TEST(SampleChurch, HouseholdsHoldTwoToFivePeopleNumberedAsTheAddressBookNumbersT
         for (const SamplePerson* person : people) {
             sortIndexes.push_back(person->SortIndex);
             EXPECT_EQ(person->Group, household.Group);
-            EXPECT_EQ(person->MemberNo != 0, household.Group == "Member") << person->FirstName.toStdString();
+            EXPECT_EQ(person->MemberNo != 0, household.Group == "Member")
+                << person->FirstName.toStdString();
         }
         someStoredOutOfFamilyOrder |= !std::is_sorted(sortIndexes.begin(), sortIndexes.end());
         std::sort(sortIndexes.begin(), sortIndexes.end());
@@ -144,7 +150,8 @@ TEST(SampleChurch, HouseholdsHoldTwoToFivePeopleNumberedAsTheAddressBookNumbersT
     EXPECT_LE(Church().Households.size(), 44u);
     EXPECT_EQ(groups, (QSet<QString>{"Member", "Prospect", "Other"}));
     EXPECT_GT(lastIndex.value("Carter"), 1) << "some households share a last name";
-    EXPECT_TRUE(someStoredOutOfFamilyOrder) << "the disk should show that the index, not the entry order, sorts a family";
+    EXPECT_TRUE(someStoredOutOfFamilyOrder)
+        << "the disk should show that the index, not the entry order, sorts a family";
 
     std::size_t inHouseholds = 0;
     for (const SampleHousehold& household : Church().Households)
@@ -211,7 +218,8 @@ TEST(SampleChurch, RemindersHaveOneRecordForEachDate)
 {
     QSet<QDate> dates;
     for (const SampleReminder& reminder : Church().Reminders) {
-        EXPECT_FALSE(dates.contains(reminder.Date)) << reminder.Date.toString(Qt::ISODate).toStdString();
+        EXPECT_FALSE(dates.contains(reminder.Date))
+            << reminder.Date.toString(Qt::ISODate).toStdString();
         dates.insert(reminder.Date);
         EXPECT_FALSE(reminder.Text.isEmpty());
     }

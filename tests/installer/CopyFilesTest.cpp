@@ -17,11 +17,12 @@ class CopyFiles : public InstallerTest {
 protected:
     CopyFiles()
     {
-        for (const char* name : { "ONE.TXT", "TWO.TXT", "THREE.TXT", "LONGNAME.TXT" })
+        for (const char* name : {"ONE.TXT", "TWO.TXT", "THREE.TXT", "LONGNAME.TXT"})
             DiskFile(QString::fromLatin1(name), QByteArray(name) + " bytes");
         // The program the Program Manager item starts.
         DiskFile(QStringLiteral("VESTRIO.EXE"), QByteArrayLiteral("#!/bin/sh\n"));
-        QFile::setPermissions(Disk + QStringLiteral("/VESTRIO.EXE"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        QFile::setPermissions(Disk + QStringLiteral("/VESTRIO.EXE"), QFileDevice::ReadOwner
+                                                                         | QFileDevice::WriteOwner
                                                                          | QFileDevice::ExeOwner);
     }
 
@@ -50,7 +51,8 @@ TEST_F(CopyFiles, ThreeFilesAreInstalledInListOrderAndTheGroupIsMade)
 
 TEST_F(CopyFiles, TheCopyStopsAtTheFirstFailureWithThePanelShowingThatFile)
 {
-    Dialogs.ExpectPlainMessage(Failed).ExpectPlainMessage(QStringLiteral("Could not read GONE.TXT source file."));
+    Dialogs.ExpectPlainMessage(Failed).ExpectPlainMessage(
+        QStringLiteral("Could not read GONE.TXT source file."));
     Install("ONE.TXT\r\nGONE.TXT\r\nTWO.TXT\r\n");
     EXPECT_TRUE(QFileInfo::exists(Target(QStringLiteral("ONE.TXT"))));
     EXPECT_FALSE(QFileInfo::exists(Target(QStringLiteral("TWO.TXT"))));
@@ -69,13 +71,15 @@ TEST_F(CopyFiles, ALineLongerThanTwelveCharactersNamesTheFileByItsFirstTwelve)
 
 TEST_F(CopyFiles, AFailureForALongLineQuotesTheWholeLine)
 {
-    Dialogs.ExpectPlainMessage(Failed).ExpectPlainMessage(QStringLiteral("Could not read NOSUCHFILE.TXT-2 source file."));
+    Dialogs.ExpectPlainMessage(Failed).ExpectPlainMessage(
+        QStringLiteral("Could not read NOSUCHFILE.TXT-2 source file."));
     Install("NOSUCHFILE.TXT-2\r\n");
 }
 
 TEST_F(CopyFiles, AnEmptyLineInTheMiddleStopsTheCopyThere)
 {
-    Dialogs.ExpectPlainMessage(Failed).ExpectPlainMessage(QStringLiteral("Could not read  source file."));
+    Dialogs.ExpectPlainMessage(Failed).ExpectPlainMessage(
+        QStringLiteral("Could not read  source file."));
     Install("ONE.TXT\r\n\r\nTWO.TXT\r\n");
     EXPECT_TRUE(QFileInfo::exists(Target(QStringLiteral("ONE.TXT"))));
     EXPECT_FALSE(QFileInfo::exists(Target(QStringLiteral("TWO.TXT"))));
@@ -88,9 +92,9 @@ TEST_F(CopyFiles, LineEndsOfEveryKindAndCtrlZEndTheList)
         QByteArray List;
     };
     const Case cases[] = {
-        { "a final CR LF adds no name", "ONE.TXT\r\nTWO.TXT\r\n" },
-        { "lone CR and lone LF", "ONE.TXT\rTWO.TXT\n" },
-        { "Ctrl-Z ends the text", QByteArray("ONE.TXT\r\nTWO.TXT\r\n\x1A\r\n\r\nGONE.TXT\r\n") },
+        {"a final CR LF adds no name", "ONE.TXT\r\nTWO.TXT\r\n"},
+        {"lone CR and lone LF", "ONE.TXT\rTWO.TXT\n"},
+        {"Ctrl-Z ends the text", QByteArray("ONE.TXT\r\nTWO.TXT\r\n\x1A\r\n\r\nGONE.TXT\r\n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Why);
@@ -118,7 +122,7 @@ TEST_F(CopyFiles, ANameWithAPathIsRefusedWithTheFirstBoxOnly)
 {
     // "..\win.ini" would be read from the disk's root and written to c:\win.ini.
     DiskFile(QStringLiteral("win.ini"), QByteArrayLiteral("[boot]\r\n"));
-    for (const char* line : { "..\\win.ini", "../win.ini", "c:win.ini", "\\win.ini", "x/win.ini" }) {
+    for (const char* line : {"..\\win.ini", "../win.ini", "c:win.ini", "\\win.ini", "x/win.ini"}) {
         SCOPED_TRACE(line);
         QDir(Target()).removeRecursively();
         Dialogs.ExpectPlainMessage(Failed);

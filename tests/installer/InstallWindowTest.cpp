@@ -54,7 +54,7 @@ TEST_F(InstallWindow, TheDriveBoxListsTheMappedDrivesAndStartsOnTheCurrentOne)
     QStringList drives;
     for (int i = 0; i < window.DriveComboBox1->Items().StringCount(); ++i)
         drives << window.DriveComboBox1->Items().StringAt(i);
-    EXPECT_EQ(drives, (QStringList{ "a:", "c:", "z:" }));
+    EXPECT_EQ(drives, (QStringList{"a:", "c:", "z:"}));
 }
 
 TEST_F(InstallWindow, TabGoesFromYesToNoToTheDriveBox)
@@ -87,7 +87,8 @@ TEST_F(InstallWindow, RetryAfterNotFoundChangesNothingAndYesOnTheRightDriveThenI
     EXPECT_FALSE(Window().Panel2->Visible());
     ASSERT_EQ(Dialogs.Asked().size(), 1u);
     EXPECT_EQ(Dialogs.Asked()[0].MessageKind, ui::MessageKind::Error);
-    EXPECT_EQ(Dialogs.Asked()[0].Buttons, ui::MessageButtons(ui::MessageButton::Cancel) | ui::MessageButton::Retry);
+    EXPECT_EQ(Dialogs.Asked()[0].Buttons,
+              ui::MessageButtons(ui::MessageButton::Cancel) | ui::MessageButton::Retry);
 
     ChooseDrive(u'a');
     Dialogs.ExpectPlainMessage(Installed);
@@ -146,7 +147,7 @@ TEST_F(InstallWindow, EveryBoxShowsAtPanel1sCornerAndFollowsTheWindowWhenItMoves
     TFInstall& window = Window();
     Dialogs.ExpectMessageDialog(NotFound, ui::mrRetry);
     PressYes();
-    const ui::TPoint corner = window.ClientPointToScreen({ 48, 128 });
+    const ui::TPoint corner = window.ClientPointToScreen({48, 128});
     ASSERT_TRUE(Dialogs.Asked().back().At.has_value());
     EXPECT_EQ(Dialogs.Asked().back().At->X, corner.X);
     EXPECT_EQ(Dialogs.Asked().back().At->Y, corner.Y);
@@ -184,8 +185,9 @@ protected:
             if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 user(*box);
         });
-        return ui::ShowMessageDialogAt(Exists, ui::MessageKind::Information,
-                                       ui::MessageButtons(ui::MessageButton::Yes) | ui::MessageButton::No, 0, 10, 10);
+        return ui::ShowMessageDialogAt(
+            Exists, ui::MessageKind::Information,
+            ui::MessageButtons(ui::MessageButton::Yes) | ui::MessageButton::No, 0, 10, 10);
     }
 };
 
@@ -227,7 +229,8 @@ TEST_F(InstallWindow, AFileListThatCannotBeReadLeavesThePanelOverTheButtonsAndTh
     ASSERT_TRUE(list.resize(64 * 1024 * 1024 + 1));
     list.close();
     ChooseDrive(u'a');
-    Dialogs.ExpectErrorBox(QStringLiteral("Cannot open file vestrio.fls: it is larger than 64 MB."));
+    Dialogs.ExpectErrorBox(
+        QStringLiteral("Cannot open file vestrio.fls: it is larger than 64 MB."));
     // Clicked as a person does: the error ends in the standard error box.
     testsupport::ClickControl(*Window().BitBtnYes);
     EXPECT_TRUE(Window().Panel2->Visible());

@@ -6,9 +6,9 @@
 #include "os/DdeConversation.h"
 #include "os/DosPath.h"
 #include "os/TIniFile.h"
+#include "rtl/TStrings.h"
 #include "support/TempHome.h"
 #include "support/UiTest.h"
-#include "rtl/TStrings.h"
 #include "ui/TBitBtn.h"
 #include "ui/TDriveComboBox.h"
 #include "ui/TImage.h"
@@ -82,7 +82,8 @@ protected:
 
     QString Target(const QString& name = QString()) const
     {
-        return Home.DriveC() + QStringLiteral("/vestrio") + (name.isEmpty() ? QString() : u'/' + name);
+        return Home.DriveC() + QStringLiteral("/vestrio")
+               + (name.isEmpty() ? QString() : u'/' + name);
     }
     QByteArray TargetBytes(const QString& name) const
     {
@@ -91,19 +92,29 @@ protected:
     }
     QString WinIni(const QString& key) const
     {
-        return os::TIniFile(QStringLiteral("WIN.INI")).ReadString(QStringLiteral("Vestrio"), key, QStringLiteral("(none)"));
+        return os::TIniFile(QStringLiteral("WIN.INI"))
+            .ReadString(QStringLiteral("Vestrio"), key, QStringLiteral("(none)"));
     }
-    bool WinIniExists() const { return QFileInfo::exists(Home.DriveC() + QStringLiteral("/windows/win.ini")); }
+    bool WinIniExists() const
+    {
+        return QFileInfo::exists(Home.DriveC() + QStringLiteral("/windows/win.ini"));
+    }
 
-    QString MenuFile() const { return ConfigHome + QStringLiteral("/menus/applications-merged/progman-vestrio.menu"); }
-    QString ItemFile() const { return DataHome + QStringLiteral("/applications/progman-vestrio-vestrio.desktop"); }
+    QString MenuFile() const
+    {
+        return ConfigHome + QStringLiteral("/menus/applications-merged/progman-vestrio.menu");
+    }
+    QString ItemFile() const
+    {
+        return DataHome + QStringLiteral("/applications/progman-vestrio-vestrio.desktop");
+    }
 
     testsupport::TempHome Home;
     const QString Disk = Home.Path() + QStringLiteral("/disk");
     const QString DataHome = Home.Path() + QStringLiteral("/xdg-data");
     const QString ConfigHome = Home.Path() + QStringLiteral("/xdg-config");
-    ScopedVariable XdgData{ "XDG_DATA_HOME", DataHome };
-    ScopedVariable XdgConfig{ "XDG_CONFIG_HOME", ConfigHome };
+    ScopedVariable XdgData{"XDG_DATA_HOME", DataHome};
+    ScopedVariable XdgConfig{"XDG_CONFIG_HOME", ConfigHome};
 };
 
 } // namespace installertest

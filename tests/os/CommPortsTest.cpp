@@ -30,7 +30,10 @@ protected:
             CloseComm(id);
     }
 
-    int Write(int id, const QByteArray& bytes) { return WriteComm(id, bytes.constData(), int(bytes.size())); }
+    int Write(int id, const QByteArray& bytes)
+    {
+        return WriteComm(id, bytes.constData(), int(bytes.size()));
+    }
 
     QByteArray Read(int id, int size)
     {
@@ -94,7 +97,8 @@ TEST_F(CommPortsTest, TheSystemsLineSettingsAreKeptAndPutBackOnClose)
     const termios open = Modem.Settings();
     EXPECT_EQ(cfgetospeed(&open), B2400);
     EXPECT_EQ(open.c_cflag, before.c_cflag);
-    EXPECT_EQ(open.c_iflag & (IXON | IXOFF | INPCK | IGNPAR), before.c_iflag & (IXON | IXOFF | INPCK | IGNPAR));
+    EXPECT_EQ(open.c_iflag & (IXON | IXOFF | INPCK | IGNPAR),
+              before.c_iflag & (IXON | IXOFF | INPCK | IGNPAR));
     EXPECT_EQ(open.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0u);
     EXPECT_EQ(open.c_oflag & OPOST, 0u);
     EXPECT_EQ(open.c_iflag & (ICRNL | INLCR | IGNCR | ISTRIP), 0u);
@@ -160,7 +164,8 @@ TEST_F(CommPortsTest, TheModemsPortDoesNotBecomeTheControllingTerminal)
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "90: no new session, 91: no port, 1: a controlling terminal";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "90: no new session, 91: no port, 1: a controlling terminal";
 }
 
 TEST_F(CommPortsTest, NamesAndQueueSizesThatCannotBeHad)
@@ -169,12 +174,14 @@ TEST_F(CommPortsTest, NamesAndQueueSizesThatCannotBeHad)
         const char* name;
         int in, out, result;
     } cases[] = {
-        {"COM0", 512, 512, IE_BADID},  {"COM10", 512, 512, IE_BADID}, {"LPT1", 512, 512, IE_BADID},
-        {"", 512, 512, IE_BADID},      {" COM1", 512, 512, IE_BADID}, {"COM1", -1, 512, IE_MEMORY},
+        {"COM0", 512, 512, IE_BADID},    {"COM10", 512, 512, IE_BADID},
+        {"LPT1", 512, 512, IE_BADID},    {"", 512, 512, IE_BADID},
+        {" COM1", 512, 512, IE_BADID},   {"COM1", -1, 512, IE_MEMORY},
         {"COM1", 512, 65536, IE_MEMORY},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(OpenComm(QString::fromLatin1(c.name), c.in, c.out), c.result) << c.name << " " << c.in << " " << c.out;
+        EXPECT_EQ(OpenComm(QString::fromLatin1(c.name), c.in, c.out), c.result)
+            << c.name << " " << c.in << " " << c.out;
     // None of them held the port.
     EXPECT_EQ(OpenComm(Com1, 512, 512), 0);
 }

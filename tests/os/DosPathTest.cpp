@@ -1,14 +1,13 @@
 #include "os/DosFiles.h"
 #include "os/DosPath.h"
 #include "rtl/Exceptions.h"
+#include "support/QtPrinters.h"
 #include "support/TempHome.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -187,11 +186,11 @@ TEST_F(DosWorldTest, MakeDirectoryMakesOneLevelAndReportsWhyNot)
     };
     const Case cases[] = {
         {"c:\\New", 0},
-        {"c:\\new", IOErrorAccessDenied},            // already there, whatever the case
+        {"c:\\new", IOErrorAccessDenied},                 // already there, whatever the case
         {"c:\\vestrio\\sample.vtr", IOErrorAccessDenied}, // a file in the way
         {"c:\\Missing\\Sub", IOErrorPathNotFound},
         {"q:\\vestrio", IOErrorInvalidDrive},
-        {"Sub", 0},                                   // relative to C:\Vestrio
+        {"Sub", 0}, // relative to C:\Vestrio
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dos);

@@ -1,10 +1,9 @@
 #include "os/IntlSettings.h"
 #include "os/TIniFile.h"
+#include "support/QtPrinters.h"
 #include "support/TempHome.h"
 
 #include <QDir>
-
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +13,8 @@ TEST(IntlSettings, MissingSettingsAreWindowsDefaults)
 {
     const testsupport::TempHome home;
     EXPECT_EQ(CurrentIntlFormats(), rtl::IntlFormats());
-    const rtl::IntlFormats f = IntlFormatsFrom(ProfileText("[intl]\niCurrency=7\niNegCurr=x\niCurrDigits=-1\n"));
+    const rtl::IntlFormats f =
+        IntlFormatsFrom(ProfileText("[intl]\niCurrency=7\niNegCurr=x\niCurrDigits=-1\n"));
     EXPECT_EQ(f, rtl::IntlFormats());
     EXPECT_EQ(f.ShortDateFormat, "M/d/yy");
     EXPECT_EQ(f.CurrencyString, "$");
@@ -53,7 +53,8 @@ TEST(IntlSettings, WithoutShortDateTheOrderComesFromIDate)
     const Case cases[] = {{"0", "M/d/yy"}, {"1", "d/M/yy"}, {"2", "yy/M/d"}, {"9", "M/d/yy"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.iDate);
-        const auto f = IntlFormatsFrom(ProfileText(QStringLiteral("[intl]\niDate=%1\nsDate=-\n").arg(c.iDate)));
+        const auto f = IntlFormatsFrom(
+            ProfileText(QStringLiteral("[intl]\niDate=%1\nsDate=-\n").arg(c.iDate)));
         EXPECT_EQ(f.ShortDateFormat, c.format);
         EXPECT_EQ(f.DateSeparator, "-");
     }

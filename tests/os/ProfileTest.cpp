@@ -2,13 +2,12 @@
 #include "os/ProfileText.h"
 #include "os/TIniFile.h"
 #include "rtl/Exceptions.h"
+#include "support/QtPrinters.h"
 #include "support/TempHome.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +67,7 @@ TEST(ProfileText, ReadsTheWayTheProfileFunctionsDo)
 TEST(ProfileText, WritesKeepEveryOtherLine)
 {
     ProfileText profile{QString(OddWinIni)};
-    profile.Write("INTL", "SCURRENCY", "EUR");  // the first duplicate, its own spelling
+    profile.Write("INTL", "SCURRENCY", "EUR"); // the first duplicate, its own spelling
     profile.Write("windows", "Device", "PDF"); // a new key behind the section's last line
     profile.Write("Vestrio", "WorkDir", "c:\\vestrio");
     profile.Write("vestrio", "LastFile", "c:\\vestrio\\sample.vtr");
@@ -131,7 +130,8 @@ TEST_F(IniFileTest, WinIniIsTheWindowsDirectorysFile)
     EXPECT_EQ(ini.ReadString("Vestrio", "WorkDir", "ERROR"), "ERROR"); // no file yet
     ini.WriteValue("Vestrio", "WorkDir", "c:\\vestrio");
     ini.WriteValue("Vestrio", "LastFile", "c:\\vestrio\\sample.vtr");
-    EXPECT_EQ(WinIniBytes(), "[Vestrio]\r\nWorkDir=c:\\vestrio\r\nLastFile=c:\\vestrio\\sample.vtr\r\n");
+    EXPECT_EQ(WinIniBytes(),
+              "[Vestrio]\r\nWorkDir=c:\\vestrio\r\nLastFile=c:\\vestrio\\sample.vtr\r\n");
     EXPECT_EQ(TIniFile("win.ini").ReadString("VESTRIO", "lastfile", ""), "c:\\vestrio\\sample.vtr");
 }
 
@@ -153,7 +153,8 @@ TEST_F(IniFileTest, AWriteKeepsTheRestOfTheFileAndLeavesNoTemporaryFile)
     }
     TIniFile("WIN.INI").WriteString("Vestrio", "WorkDir", "c:\\vestrio");
     // The other lines keep their bytes (their code page and line ends); the new ones follow suit.
-    EXPECT_EQ(WinIniBytes(), "[windows]\nload=\n[intl]\nsCurrency=\xA3\n\n[Vestrio]\nWorkDir=c:\\vestrio\n");
+    EXPECT_EQ(WinIniBytes(),
+              "[windows]\nload=\n[intl]\nsCurrency=\xA3\n\n[Vestrio]\nWorkDir=c:\\vestrio\n");
     EXPECT_EQ(QDir(home.DriveC() + "/windows").entryList(QDir::Files), QStringList{"win.ini"});
 }
 
@@ -205,18 +206,17 @@ TEST_F(IniFileTest, AWriteChangesOnlyTheLineWrittenAndKeepsEveryOtherByte)
         const char* Value;
         QByteArray After;
     } cases[] = {
-        { "Windows-1252 with mixed line ends and no final one",
-          "; caf\xE9\r\n[Vestrio]\nWorkDir=old\r[intl]\r\nsCurrency=\x80",
-          "c:\\vestrio",
-          "; caf\xE9\r\n[Vestrio]\nWorkDir=c:\\vestrio\r[intl]\r\nsCurrency=\x80" },
-        { "UTF-8 with a byte-order mark", "\xEF\xBB\xBF[Vestrio]\r\nWorkDir=old\r\n; \xC3\xA9\r\n", "new",
-          "\xEF\xBB\xBF[Vestrio]\r\nWorkDir=new\r\n; \xC3\xA9\r\n" },
-        { "a value in Windows-1252 is written in it", "[Vestrio]\nWorkDir=\xA3\n", "c:\\\u00E9glise \u20AC \u4E2D",
-          "[Vestrio]\nWorkDir=c:\\\xE9glise \x80 ?\n" },
-        { "a value in UTF-8 is written in it", "[Vestrio]\nWorkDir=x\n", "c:\\\u00E9glise",
-          "[Vestrio]\nWorkDir=c:\\\xC3\xA9glise\n" },
-        { "a last line without a line end gets one before the new key", "[Vestrio]\r\nLastFile=a", "new",
-          "[Vestrio]\r\nLastFile=a\r\nWorkDir=new\r\n" },
+        {"Windows-1252 with mixed line ends and no final one",
+         "; caf\xE9\r\n[Vestrio]\nWorkDir=old\r[intl]\r\nsCurrency=\x80", "c:\\vestrio",
+         "; caf\xE9\r\n[Vestrio]\nWorkDir=c:\\vestrio\r[intl]\r\nsCurrency=\x80"},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF[Vestrio]\r\nWorkDir=old\r\n; \xC3\xA9\r\n",
+         "new", "\xEF\xBB\xBF[Vestrio]\r\nWorkDir=new\r\n; \xC3\xA9\r\n"},
+        {"a value in Windows-1252 is written in it", "[Vestrio]\nWorkDir=\xA3\n",
+         "c:\\\u00E9glise \u20AC \u4E2D", "[Vestrio]\nWorkDir=c:\\\xE9glise \x80 ?\n"},
+        {"a value in UTF-8 is written in it", "[Vestrio]\nWorkDir=x\n", "c:\\\u00E9glise",
+         "[Vestrio]\nWorkDir=c:\\\xC3\xA9glise\n"},
+        {"a last line without a line end gets one before the new key", "[Vestrio]\r\nLastFile=a",
+         "new", "[Vestrio]\r\nLastFile=a\r\nWorkDir=new\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Why);
@@ -261,7 +261,8 @@ TEST_F(IniFileTest, WritingTheValueAlreadyThereLeavesTheFileAlone)
     // A replaced file is a new one: its inode changes.
     const auto inode = [this] {
         struct stat info {};
-        return ::stat(QFile::encodeName(WinIniHost()).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+        return ::stat(QFile::encodeName(WinIniHost()).constData(), &info) == 0 ? info.st_ino
+                                                                               : ino_t(0);
     };
     const ino_t before = inode();
     TIniFile("WIN.INI").WriteString("VESTRIO", "workdir", "c:\\vestrio");

@@ -66,11 +66,17 @@ TEST_F(TextFileTest, AFileListReadsLineByLine)
         {"no final break", "a\r\nb", {"a", "b"}},
         {"mixed breaks", "a\rb\nc\r\n", {"a", "b", "c"}},
         {"empty line kept", "a\r\n\r\nb\r\n", {"a", "", "b"}},
-        {"ctrl-z ends", "a\r\nb\r\n\x1A" "c\r\n", {"a", "b"}},
+        {"ctrl-z ends",
+         "a\r\nb\r\n\x1A"
+         "c\r\n",
+         {"a", "b"}},
         {"nul ends", QByteArray("a\r\nb\0c\r\nd", 9), {"a", "b"}},
         {"only CRs", "\r\r\r\r", {"", "", "", ""}},
         {"empty file", "", {}},
-        {"utf-8", "Gr\xC3\xBC\xC3\x9F" "e\r\n", {QString::fromUtf8("Grüße")}},
+        {"utf-8",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e\r\n",
+         {QString::fromUtf8("Grüße")}},
         {"utf-8 mark", "\xEF\xBB\xBFx\r\n", {"x"}},
         {"windows-1252", "Caf\xE9 \x80\r\n", {QString::fromUtf8("Café €")}},
         {"long line", QByteArray(300, 'n'), {QString(255, 'n')}},
@@ -94,7 +100,11 @@ TEST_F(TextFileTest, AMemoLoadsTheWholeTextWithCrLfLineEnds)
         {"lf only", "a\nb\n", "a\r\nb\r\n"},
         {"cr only", "a\rb", "a\r\nb"},
         {"nul ends", QByteArray("ab\0cd", 5), "ab"},
-        {"ctrl-z is text", "a\x1A" "b", "a\x1A" "b"},
+        {"ctrl-z is text",
+         "a\x1A"
+         "b",
+         "a\x1A"
+         "b"},
         {"only CRs", "\r\r", "\r\n\r\n"},
     };
     for (const auto& c : cases) {
@@ -155,12 +165,15 @@ TEST_F(TextFileTest, AFileThatCannotBeReadIsCannotOpenFile)
     QDir().mkpath(home.DriveC() + "/adir.txt");
     MemoLines memo;
     memo.SetText("kept");
-    const char* names[] = {"missing.txt", "adir.txt", "q:\\vestrio.fls", "z:\\dev\\zero", "c:\\nodir\\x.txt"};
+    const char* names[] = {"missing.txt", "adir.txt", "q:\\vestrio.fls", "z:\\dev\\zero",
+                           "c:\\nodir\\x.txt"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(ErrorOf([&] { memo.ReadFromTextFile(name); }), QStringLiteral("Cannot open file %1").arg(name));
+        EXPECT_EQ(ErrorOf([&] { memo.ReadFromTextFile(name); }),
+                  QStringLiteral("Cannot open file %1").arg(name));
         TStringList list;
-        EXPECT_EQ(ErrorOf([&] { list.ReadFromTextFile(name); }), QStringLiteral("Cannot open file %1").arg(name));
+        EXPECT_EQ(ErrorOf([&] { list.ReadFromTextFile(name); }),
+                  QStringLiteral("Cannot open file %1").arg(name));
     }
     EXPECT_EQ(memo.Text(), "kept");
 }
@@ -175,7 +188,10 @@ TEST_F(TextFileTest, AMemoSavesItsTextAsItStands)
         {"a\r\nb\r\n", "a\r\nb\r\n"},
         {"a\nb\n", "a\r\nb\r\n"},
         {"", ""},
-        {"Gr\xC3\xBC\xC3\x9F" "e", "Gr\xC3\xBC\xC3\x9F" "e"},
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -204,7 +220,8 @@ TEST_F(TextFileTest, AFileThatCannotBeWrittenIsCannotCreateFile)
     const char* names[] = {"adir.txt", "c:\\nodir\\x.txt", "q:\\x.txt"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(ErrorOf([&] { memo.WriteToTextFile(name); }), QStringLiteral("Cannot create file %1").arg(name));
+        EXPECT_EQ(ErrorOf([&] { memo.WriteToTextFile(name); }),
+                  QStringLiteral("Cannot create file %1").arg(name));
     }
 }
 

@@ -20,8 +20,8 @@ const Rows Sample = {
 };
 
 // Answers the filter dialog: clicks the given cells (column, row), then closes with `result`.
-void ExpectFilters(testsupport::ScriptedDialogs& dialogs, std::vector<std::pair<int, int>> clicks, int result,
-                   QStringList* shown = nullptr)
+void ExpectFilters(testsupport::ScriptedDialogs& dialogs, std::vector<std::pair<int, int>> clicks,
+                   int result, QStringList* shown = nullptr)
 {
     dialogs.ExpectForm(QStringLiteral("Filters"), [clicks, result, shown](ui::TForm&) {
         if (shown) {
@@ -178,7 +178,8 @@ TEST_F(PreviewTest, HideHeaderTogglesThePanelAndTheCaption)
         captions << p.BHeader->Caption() << (p.HeaderPanel->Visible() ? "shown" : "hidden");
         p.BHeader->Click();
     });
-    EXPECT_EQ(captions, QStringList({"Hide Header", "Show Header", "hidden", "Hide Header", "shown"}));
+    EXPECT_EQ(captions,
+              QStringList({"Hide Header", "Show Header", "hidden", "Hide Header", "shown"}));
     // A hidden panel is captioned so at the next showing.
     ShowPreview([&](TFPreview& p) { captions << p.BHeader->Caption(); });
     EXPECT_EQ(captions.last(), "Show Header");
@@ -188,8 +189,9 @@ TEST_F(PreviewTest, ExitAndEscCloseWithCancelAndPrintCancelledClosesWithOk)
 {
     FillGroupedReport(Sample);
     EXPECT_EQ(ShowPreview([](TFPreview& p) { testsupport::ClickControl(*p.BExit); }), ui::mrCancel);
-    EXPECT_EQ(ShowPreview([](TFPreview& p) { testsupport::PressKey(*p.StringGrid, Qt::Key_Escape); }),
-              ui::mrCancel);
+    EXPECT_EQ(
+        ShowPreview([](TFPreview& p) { testsupport::PressKey(*p.StringGrid, Qt::Key_Escape); }),
+        ui::mrCancel);
     Dialogs.ExpectPrintDialog(std::nullopt);
     EXPECT_EQ(ShowPreview([](TFPreview& p) { testsupport::ClickControl(*p.BPrint); }), ui::mrOk);
     EXPECT_FALSE(FPrinting->Showing());
@@ -271,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"Report", true, 1, true, true, false, true},
                       FormatCase{"NothingSelected", true, -1, true, true, false, false},
                       FormatCase{"PickOneCancelled", true, 0, false, false, false, false},
-                      FormatCase{"HeaderHiddenGoesStraightToTheGridFont", false, 0, false, true, false, true}),
+                      FormatCase{"HeaderHiddenGoesStraightToTheGridFont", false, 0, false, true,
+                                 false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreviewTest, TabIntoThePickOneListSelectsNothingSoOkPicksNothing)

@@ -37,7 +37,8 @@ public:
         Labels << FPrinting->LPage->Caption();
         if (int(Documents().size()) + 1 == CancelInJob)
             // A real click, handled while the job is sent.
-            QTimer::singleShot(0, [] { testsupport::ClickThroughWindow(*FPrinting->BitBtn1, QPoint(40, 12)); });
+            QTimer::singleShot(
+                0, [] { testsupport::ClickThroughWindow(*FPrinting->BitBtn1, QPoint(40, 12)); });
         return RecordingPrinter::StartDocument(title);
     }
 };
@@ -62,8 +63,14 @@ protected:
         return ShowPreview([](TFPreview& p) { testsupport::ClickControl(*p.BPrint); });
     }
 
-    static int TopOf(const QString& placed) { return placed.section(u' ', 0, 0).section(u',', 1, 1).toInt(); }
-    static int LeftOf(const QString& placed) { return placed.section(u' ', 0, 0).section(u',', 0, 0).toInt(); }
+    static int TopOf(const QString& placed)
+    {
+        return placed.section(u' ', 0, 0).section(u',', 1, 1).toInt();
+    }
+    static int LeftOf(const QString& placed)
+    {
+        return placed.section(u' ', 0, 0).section(u',', 0, 0).toInt();
+    }
 
     WatchingPrinter Printer{300};
 };
@@ -118,7 +125,8 @@ TEST_F(PrintReportTest, At150PpiTheCentreIs638AndOddLinesMoveLeftByTheEvenHalf)
     FillGroupedReport(PhoneRows(1));
     // Lines of odd widths in the header font, to see how their halves round.
     QStringList lines;
-    for (const char* text : {"I", "II", "Il", "Wi", "Phone List", "First Church", "ABC", "abcd", "Mi", "Wl"})
+    for (const char* text :
+         {"I", "II", "Il", "Wi", "Phone List", "First Church", "ABC", "abcd", "Mi", "Wl"})
         lines << QString::fromLatin1(text);
     FPreview->Header->Lines().RemoveAll();
     for (const QString& line : lines)
@@ -174,8 +182,8 @@ TEST_F(PrintReportTest, AHiddenHeaderIsPrintedAndAWrappedLinePrintsAsTwo)
 {
     FillGroupedReport(PhoneRows(1));
     FPreview->Header->Lines().RemoveAll();
-    FPreview->Header->Lines().AppendString(
-        QStringLiteral("A header line far too long to stand on one line of the preview's narrow header memo"));
+    FPreview->Header->Lines().AppendString(QStringLiteral(
+        "A header line far too long to stand on one line of the preview's narrow header memo"));
     QStringList shown;
     Dialogs.ExpectPrintDialog(1);
     ShowPreview([&](TFPreview& p) {
@@ -236,7 +244,8 @@ TEST_F(PrintReportTest, ALabelBlockStaysTogetherAndBlankRowsTakeNoPage)
         grid.SetRowCount(12);
         grid.SetDefaultRowHeight(24);
         for (int r = 0; r < 12; ++r)
-            grid.SetCellText(0, r, r % 4 == 3 ? QString() : QStringLiteral("L%1 line %2").arg(r / 4).arg(r % 4));
+            grid.SetCellText(
+                0, r, r % 4 == 3 ? QString() : QStringLiteral("L%1 line %2").arg(r / 4).arg(r % 4));
         Print(1);
         const auto printed = shortPages.Printed();
         ASSERT_EQ(printed.size(), 1u);
@@ -329,17 +338,20 @@ TEST_F(PdfPrintTest, ASixtyHouseholdListPrintsEveryRowAcrossItsPages)
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.pdf")});
     ASSERT_EQ(files.size(), 1);
     const QString pdf = folder + QStringLiteral("/") + files[0];
-    const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString text =
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("First Church")));
     EXPECT_TRUE(text.contains(QStringLiteral("Phone List")));
     for (int r = 0; r < 60; ++r)
-        EXPECT_TRUE(text.contains(QStringLiteral("Household%1").arg(r, 2, 10, QLatin1Char('0')))) << r;
+        EXPECT_TRUE(text.contains(QStringLiteral("Household%1").arg(r, 2, 10, QLatin1Char('0'))))
+            << r;
     const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))));
     // Kept for a person to look at.
-    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
-                                     QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                     pdf, QDir::tempPath() + QStringLiteral("/vestrio-phone-list-print")});
+    RunTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+             pdf, QDir::tempPath() + QStringLiteral("/vestrio-phone-list-print")});
 }
 
 TEST_F(PdfPrintTest, ACancelledJobLeavesNoFile)

@@ -1,6 +1,5 @@
 #include "rtl/DateText.h"
 #include "rtl/Exceptions.h"
-
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +31,7 @@ TEST(DateText, DatesShowInTheShortDateFormat)
         {"M/d/yy", "/", 1997, 1, 30, "1/30/97"},
         {"MM/dd/yyyy", "/", 1997, 1, 30, "01/30/1997"},
         {"dd.MM.yyyy", ".", 1997, 1, 5, "05.01.1997"},
-        {"d/M/yy", "-", 1997, 1, 30, "30-1-97"},  // "/" stands for the separator
+        {"d/M/yy", "-", 1997, 1, 30, "30-1-97"}, // "/" stands for the separator
         {"yy/MM/dd", "/", 2005, 11, 3, "05/11/03"},
         {"yyyy-MM-dd", "/", 1, 1, 1, "0001-01-01"},
         {"dddd, MMMM d, yyyy", "/", 1997, 1, 30, "Thursday, January 30, 1997"},
@@ -41,7 +40,8 @@ TEST(DateText, DatesShowInTheShortDateFormat)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        EXPECT_EQ(DateToText(MakeDate(c.year, c.month, c.day), Formats(c.format, c.separator)), c.text);
+        EXPECT_EQ(DateToText(MakeDate(c.year, c.month, c.day), Formats(c.format, c.separator)),
+                  c.text);
     }
 }
 
@@ -59,8 +59,8 @@ TEST(DateText, TypedDatesReadInTheFormatsOrder)
         {"M/d/yy", "/", 1997, 1, 30, "1/30/97"},
         {"M/d/yy", "/", 1997, 1, 30, "01/30/1997"},
         {"M/d/yy", "/", 1997, 1, 30, " 1 / 30 / 97 "},
-        {"M/d/yy", "/", 1997, 1, 30, "1/30"},        // this year
-        {"M/d/yy", "/", 1905, 1, 30, "1/30/05"},     // two digits: this century
+        {"M/d/yy", "/", 1997, 1, 30, "1/30"},    // this year
+        {"M/d/yy", "/", 1905, 1, 30, "1/30/05"}, // two digits: this century
         {"M/d/yy", "/", 1996, 2, 29, "2/29/96"},
         {"M/d/yy", "/", 1, 1, 1, "1/1/0001"},
         {"dd.MM.yyyy", ".", 1997, 1, 30, "30.1.97"},
@@ -71,17 +71,17 @@ TEST(DateText, TypedDatesReadInTheFormatsOrder)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.format << " " << c.text);
-        EXPECT_EQ(TextToDate(c.text, Formats(c.format, c.separator)), MakeDate(c.year, c.month, c.day));
+        EXPECT_EQ(TextToDate(c.text, Formats(c.format, c.separator)),
+                  MakeDate(c.year, c.month, c.day));
     }
 }
 
 TEST(DateText, TextThatIsNoDateIsRefused)
 {
     const ClockOverride clock(QDate(1997, 1, 29));
-    const char* cases[] = {"",        "abc",       "1/30/97x",  "2/29/97",  "13/1/97",
-                           "1/32/97", "1//30/97",  "1/30/97/1", "1.30.97",  "1/30/19970",
-                           "0/1/97",  "1/0/97",    "1/30/0000", "100/1/97", "30",
-                           "1/30/-97"};
+    const char* cases[] = {"",          "abc",       "1/30/97x", "2/29/97",    "13/1/97", "1/32/97",
+                           "1//30/97",  "1/30/97/1", "1.30.97",  "1/30/19970", "0/1/97",  "1/0/97",
+                           "1/30/0000", "100/1/97",  "30",       "1/30/-97"};
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         try {

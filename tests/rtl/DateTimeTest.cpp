@@ -1,6 +1,5 @@
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
-
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +19,11 @@ struct DateCase {
 TEST(DateValues, KnownDaysHaveTheirNumbersAndWeekdays)
 {
     const DateCase cases[] = {
-        {1, 1, 1, 1, 2},            // a Monday
-        {1, 1, 2, 2, 3},
-        {1, 12, 31, 365, 2},
-        {2, 1, 1, 366, 3},
-        {1899, 12, 30, 693594, 7},  // the zero day of OLE dates, a Saturday
-        {1997, 1, 30, 729054, 5},   // Thursday
-        {1997, 1, 26, 729050, 1},   // its Sunday
+        {1, 1, 1, 1, 2}, // a Monday
+        {1, 1, 2, 2, 3},           {1, 12, 31, 365, 2}, {2, 1, 1, 366, 3},
+        {1899, 12, 30, 693594, 7}, // the zero day of OLE dates, a Saturday
+        {1997, 1, 30, 729054, 5},  // Thursday
+        {1997, 1, 26, 729050, 1},  // its Sunday
         {2000, 2, 29, 730179, 3},
     };
     for (const auto& c : cases) {
@@ -43,7 +40,7 @@ TEST(DateValues, KnownDaysHaveTheirNumbersAndWeekdays)
 TEST(DateValues, ImpossibleDatesAreRefused)
 {
     const int cases[][3] = {{1997, 2, 29}, {1900, 2, 29}, {1997, 13, 1}, {1997, 0, 1},
-                            {1997, 4, 31}, {0, 1, 1}, {10000, 1, 1}, {1997, 1, 0}};
+                            {1997, 4, 31}, {0, 1, 1},     {10000, 1, 1}, {1997, 1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c[0] << '-' << c[1] << '-' << c[2]);
         try {

@@ -1,7 +1,6 @@
 #include "rtl/Exceptions.h"
 #include "rtl/FormatText.h"
 #include "rtl/TextHelpers.h"
-
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -16,26 +15,19 @@ TEST(FormatText, FlagsWidthAndPrecisionShapeEachField)
         const char* expected;
     };
     const Case cases[] = {
-        {"[%s]", "abc", "[abc]"},
-        {"[%5s]", "abc", "[  abc]"},
-        {"[%-5s]", "abc", "[abc  ]"},
-        {"[%.2s]", "abc", "[ab]"},
-        {"[%-5.2s]", "abc", "[ab   ]"},
-        {"[%2s]", "abcdef", "[abcdef]"},   // a width never cuts
-        {"[%-3.3s]", "", "[   ]"},
-        {"[%d]", 42, "[42]"},
-        {"[%5d]", -42, "[  -42]"},
-        {"[%-5d]", 42, "[42   ]"},
-        {"[%.4d]", -42, "[-0042]"},
-        {"[%d]", -2147483647LL - 1, "[-2147483648]"},
+        {"[%s]", "abc", "[abc]"},       {"[%5s]", "abc", "[  abc]"},
+        {"[%-5s]", "abc", "[abc  ]"},   {"[%.2s]", "abc", "[ab]"},
+        {"[%-5.2s]", "abc", "[ab   ]"}, {"[%2s]", "abcdef", "[abcdef]"}, // a width never cuts
+        {"[%-3.3s]", "", "[   ]"},      {"[%d]", 42, "[42]"},
+        {"[%5d]", -42, "[  -42]"},      {"[%-5d]", 42, "[42   ]"},
+        {"[%.4d]", -42, "[-0042]"},     {"[%d]", -2147483647LL - 1, "[-2147483648]"},
         {"100%%", "", "100%"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
         if (QString(c.format).contains("%%")) {
             EXPECT_EQ(FormatText(c.format, {}), c.expected);
-        }
-        else {
+        } else {
             EXPECT_EQ(FormatText(c.format, {c.argument}), c.expected);
         }
     }
@@ -47,7 +39,8 @@ TEST(FormatText, ThePhoneListLineIsExactly79Characters)
                                     {"Anderson-Whitfield-Long", "1234 Very Long Street Name Avenue",
                                      "Springfield", "555-1234"});
     EXPECT_EQ(line.size(), 79);
-    EXPECT_EQ(line, "Anderson-Whitfie 1234 Very Long Street Na Springfield              555-1234    ");
+    EXPECT_EQ(line,
+              "Anderson-Whitfie 1234 Very Long Street Na Springfield              555-1234    ");
     EXPECT_EQ(FormatText("%-16.16s %-24.24s %-24.24s %-12.12s", {"", "", "", ""}).size(), 79);
 }
 
@@ -66,7 +59,9 @@ TEST(FormatText, AFormThatDoesNotFitItsArgumentIsAConvertError)
             FormatText(c.format, c.arguments);
             ADD_FAILURE() << "no error";
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Format '%1' invalid or incompatible with argument").arg(c.format));
+            EXPECT_EQ(
+                e.Message(),
+                QStringLiteral("Format '%1' invalid or incompatible with argument").arg(c.format));
         }
     }
 }

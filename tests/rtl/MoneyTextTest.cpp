@@ -1,6 +1,5 @@
 #include "rtl/Exceptions.h"
 #include "rtl/MoneyText.h"
-
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -34,10 +33,10 @@ TEST(MoneyText, AmountsShowInTheDefaultCurrencyFormat)
         {1234.5, "$1,234.50"},
         {-1234.5, "($1,234.50)"},
         {999.995, "$1,000.00"},
-        {2.675, "$2.68"},          // halves up after 15 significant digits
+        {2.675, "$2.68"}, // halves up after 15 significant digits
         {-2.675, "($2.68)"},
         {0.004, "$0.00"},
-        {-0.001, "$0.00"},         // no sign on nothing
+        {-0.001, "$0.00"}, // no sign on nothing
         {1e6, "$1,000,000.00"},
         {123456789012.34, "$123,456,789,012.34"},
         {12, "$12.00"},
@@ -69,8 +68,8 @@ TEST(MoneyText, CurrencyPlacementDigitsAndSeparatorsComeFromTheSettings)
 
 TEST(MoneyText, EveryNegativeFormatShowsAndReadsBack)
 {
-    const char* expected[] = {"($1.50)", "-$1.50", "$-1.50",  "$1.50-",  "(1.50$)", "-1.50$",
-                              "1.50-$",  "1.50$-", "-1.50 $", "-$ 1.50", "1.50 $-", "$ 1.50-",
+    const char* expected[] = {"($1.50)", "-$1.50",  "$-1.50",   "$1.50-",  "(1.50$)", "-1.50$",
+                              "1.50-$",  "1.50$-",  "-1.50 $",  "-$ 1.50", "1.50 $-", "$ 1.50-",
                               "$ -1.50", "1.50- $", "($ 1.50)", "(1.50 $)"};
     for (int i = 0; i < 16; ++i) {
         SCOPED_TRACE(i);
@@ -84,9 +83,16 @@ TEST(MoneyText, EveryNegativeFormatShowsAndReadsBack)
 TEST(MoneyText, TypedAmountsRead)
 {
     const MoneyCase cases[] = {
-        {1234.5, "$1,234.50"}, {1234.5, "1234.5"},  {-1234.5, "($1,234.50)"}, {-5, "-$5"},
-        {-5, "5-"},            {5, " $ 5 "},        {0.25, ".25"},            {12, "12."},
-        {1000000, "1,000,000"}, {5, "+5"},
+        {1234.5, "$1,234.50"},
+        {1234.5, "1234.5"},
+        {-1234.5, "($1,234.50)"},
+        {-5, "-$5"},
+        {-5, "5-"},
+        {5, " $ 5 "},
+        {0.25, ".25"},
+        {12, "12."},
+        {1000000, "1,000,000"},
+        {5, "+5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -98,15 +104,16 @@ TEST(MoneyText, TypedAmountsRead)
 
 TEST(MoneyText, TextThatIsNoAmountIsRefused)
 {
-    const char* cases[] = {"", "abc", "$", "--5", "(-5)", "1,23,4", "12,34", "1.2.3", "5$5", "1e5",
-                           "$$5", "1 000"};
+    const char* cases[] = {"",      "abc",   "$",   "--5", "(-5)", "1,23,4",
+                           "12,34", "1.2.3", "5$5", "1e5", "$$5",  "1 000"};
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         try {
             TextToMoney(text, IntlFormats());
             ADD_FAILURE() << "no error";
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("'%1' is not a valid floating point value").arg(text));
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("'%1' is not a valid floating point value").arg(text));
         }
     }
 }

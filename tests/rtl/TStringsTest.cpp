@@ -1,7 +1,6 @@
 #include "rtl/Exceptions.h"
 #include "rtl/MemoLines.h"
 #include "rtl/TStringList.h"
-
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

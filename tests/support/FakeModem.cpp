@@ -126,7 +126,8 @@ void FakeModem::Send(const QByteArray& bytes) const
 
 int FakeModem::WaitingInPort() const
 {
-    const int slave = ::open(QFile::encodeName(m_slavePath).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    const int slave =
+        ::open(QFile::encodeName(m_slavePath).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (slave < 0) {
         ADD_FAILURE() << "The modem's port cannot be opened: " << std::strerror(errno);
         return -1;
@@ -141,7 +142,8 @@ void FakeModem::HoldPortOutput(bool hold) const
 {
     // On the slave side itself, so that it holds at once (an XOFF sent would be seen a moment
     // later, by a worker of the kernel).
-    const int slave = ::open(QFile::encodeName(m_slavePath).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    const int slave =
+        ::open(QFile::encodeName(m_slavePath).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     ASSERT_GE(slave, 0) << "The modem's port cannot be opened: " << std::strerror(errno);
     EXPECT_EQ(::tcflow(slave, hold ? TCOOFF : TCOON), 0);
     ::close(slave);

@@ -137,8 +137,7 @@ void WriteChurchFile(const QString& dosPath, const QStringList& lines)
 
 QStringList ReadChurchFile(const QString& dosPath)
 {
-    const QString text =
-        QString::fromUtf8(rtl::ReadFileBytes(os::HostPathOf(dosPath), dosPath));
+    const QString text = QString::fromUtf8(rtl::ReadFileBytes(os::HostPathOf(dosPath), dosPath));
     QStringList lines = text.split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();

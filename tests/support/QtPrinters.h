@@ -13,7 +13,10 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 inline void PrintTo(const QByteArray& bytes, std::ostream* out)
 {
-    *out << '"' << QString::fromLatin1(bytes.toPercentEncoding(" !\"#$&'()*+,-./:;<=>?@[]^_`{|}~")).toStdString() << '"';
+    *out << '"'
+         << QString::fromLatin1(bytes.toPercentEncoding(" !\"#$&'()*+,-./:;<=>?@[]^_`{|}~"))
+                .toStdString()
+         << '"';
 }
 
 inline void PrintTo(const QStringList& lines, std::ostream* out)

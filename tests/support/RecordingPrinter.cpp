@@ -16,7 +16,10 @@ QStringList RecordingPrinter::Document::PlacedTexts() const
     QStringList texts;
     for (const ui::TCanvasOperation& operation : Operations)
         if (operation.What == ui::TCanvasOperation::WrittenText)
-            texts << QStringLiteral("%1,%2 %3").arg(operation.Rect.Left).arg(operation.Rect.Top).arg(operation.Text);
+            texts << QStringLiteral("%1,%2 %3")
+                         .arg(operation.Rect.Left)
+                         .arg(operation.Rect.Top)
+                         .arg(operation.Text);
     return texts;
 }
 
@@ -24,8 +27,11 @@ QStringList RecordingPrinter::Document::PlacedTextsOfPage(int page) const
 {
     Document part;
     const std::size_t from = PageStarts.at(std::size_t(page));
-    const std::size_t to = std::size_t(page) + 1 < PageStarts.size() ? PageStarts[std::size_t(page) + 1] : Operations.size();
-    part.Operations.assign(Operations.begin() + std::ptrdiff_t(from), Operations.begin() + std::ptrdiff_t(to));
+    const std::size_t to = std::size_t(page) + 1 < PageStarts.size()
+                               ? PageStarts[std::size_t(page) + 1]
+                               : Operations.size();
+    part.Operations.assign(Operations.begin() + std::ptrdiff_t(from),
+                           Operations.begin() + std::ptrdiff_t(to));
     return part.PlacedTexts();
 }
 
@@ -54,7 +60,7 @@ QPaintDevice* RecordingPrinter::StartDocument(const QString& title)
     if (!m_canPrint)
         return nullptr;
     m_page = std::make_unique<QPicture>();
-    m_documents.push_back({ title, {}, false, {0} });
+    m_documents.push_back({title, {}, false, {0}});
     return m_page.get();
 }
 

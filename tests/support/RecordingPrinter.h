@@ -6,6 +6,7 @@
 
 #include <QPicture>
 #include <QStringList>
+
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,8 @@ public:
 
     // The printable height defaults to a letter page less half an inch above and below.
     explicit RecordingPrinter(int pixelsPerInch = 300, bool canPrint = true, int pageHeight = 0)
-        : m_pixelsPerInch(pixelsPerInch), m_canPrint(canPrint),
+        : m_pixelsPerInch(pixelsPerInch),
+          m_canPrint(canPrint),
           m_pageHeight(pageHeight > 0 ? pageHeight : pixelsPerInch * 10)
     {
     }

@@ -1,12 +1,12 @@
 #include "support/ScriptedDialogs.h"
 
-#include "ui/TypedFileName.h"
-
 #include "ui/TApplication.h"
 #include "ui/TFont.h"
 #include "ui/TForm.h"
+#include "ui/TypedFileName.h"
 
 #include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -14,16 +14,26 @@ namespace testsupport {
 const char* QuestionKindName(QuestionKind kind)
 {
     switch (kind) {
-    case QuestionKind::PlainMessage: return "plain message";
-    case QuestionKind::MessageDialog: return "message dialog";
-    case QuestionKind::ErrorBox: return "error box";
-    case QuestionKind::ApplicationError: return "application error box";
-    case QuestionKind::OpenFile: return "open dialog";
-    case QuestionKind::SaveFile: return "save dialog";
-    case QuestionKind::Form: return "modal form";
-    case QuestionKind::PrinterSetup: return "printer set-up dialog";
-    case QuestionKind::PrintDialog: return "print dialog";
-    case QuestionKind::FontDialog: return "font dialog";
+    case QuestionKind::PlainMessage:
+        return "plain message";
+    case QuestionKind::MessageDialog:
+        return "message dialog";
+    case QuestionKind::ErrorBox:
+        return "error box";
+    case QuestionKind::ApplicationError:
+        return "application error box";
+    case QuestionKind::OpenFile:
+        return "open dialog";
+    case QuestionKind::SaveFile:
+        return "save dialog";
+    case QuestionKind::Form:
+        return "modal form";
+    case QuestionKind::PrinterSetup:
+        return "printer set-up dialog";
+    case QuestionKind::PrintDialog:
+        return "print dialog";
+    case QuestionKind::FontDialog:
+        return "font dialog";
     }
     return "question";
 }
@@ -31,8 +41,8 @@ const char* QuestionKindName(QuestionKind kind)
 ScriptedDialogs::~ScriptedDialogs()
 {
     for (const Answer& answer : m_script)
-        ADD_FAILURE() << "Expected " << QuestionKindName(answer.Kind) << " \"" << answer.Text.toStdString()
-                      << "\" was never asked";
+        ADD_FAILURE() << "Expected " << QuestionKindName(answer.Kind) << " \""
+                      << answer.Text.toStdString() << "\" was never asked";
 }
 
 QStringList ScriptedDialogs::AskedTexts() const
@@ -43,7 +53,8 @@ QStringList ScriptedDialogs::AskedTexts() const
     return texts;
 }
 
-std::optional<ScriptedDialogs::Answer> ScriptedDialogs::Take(const Question& question, bool matchText)
+std::optional<ScriptedDialogs::Answer> ScriptedDialogs::Take(const Question& question,
+                                                             bool matchText)
 {
     m_asked.push_back(question);
     if (m_script.empty()) {
@@ -54,9 +65,10 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::Take(const Question& que
     Answer answer = m_script.front();
     m_script.pop_front();
     if (answer.Kind != question.Kind || (matchText && answer.Text != question.Text)) {
-        ADD_FAILURE() << "Expected " << QuestionKindName(answer.Kind) << " \"" << answer.Text.toStdString()
-                      << "\" but the program asked " << QuestionKindName(question.Kind) << " \""
-                      << question.Text.toStdString() << "\"";
+        ADD_FAILURE() << "Expected " << QuestionKindName(answer.Kind) << " \""
+                      << answer.Text.toStdString() << "\" but the program asked "
+                      << QuestionKindName(question.Kind) << " \"" << question.Text.toStdString()
+                      << "\"";
         return std::nullopt;
     }
     return answer;
@@ -70,7 +82,7 @@ ScriptedDialogs& ScriptedDialogs::ExpectPlainMessage(const QString& text)
 
 ScriptedDialogs& ScriptedDialogs::ExpectMessageDialog(const QString& text, int answer)
 {
-    Answer a{ QuestionKind::MessageDialog, text };
+    Answer a{QuestionKind::MessageDialog, text};
     a.Result = answer;
     m_script.push_back(a);
     return *this;
@@ -88,17 +100,19 @@ ScriptedDialogs& ScriptedDialogs::ExpectApplicationError(const QString& text)
     return *this;
 }
 
-ScriptedDialogs& ScriptedDialogs::ExpectOpenFile(const QString& title, std::optional<QString> dosPath)
+ScriptedDialogs& ScriptedDialogs::ExpectOpenFile(const QString& title,
+                                                 std::optional<QString> dosPath)
 {
-    Answer a{ QuestionKind::OpenFile, title };
+    Answer a{QuestionKind::OpenFile, title};
     a.Path = std::move(dosPath);
     m_script.push_back(a);
     return *this;
 }
 
-ScriptedDialogs& ScriptedDialogs::ExpectSaveFile(const QString& title, std::optional<QString> dosPath)
+ScriptedDialogs& ScriptedDialogs::ExpectSaveFile(const QString& title,
+                                                 std::optional<QString> dosPath)
 {
-    Answer a{ QuestionKind::SaveFile, title };
+    Answer a{QuestionKind::SaveFile, title};
     a.Path = std::move(dosPath);
     m_script.push_back(a);
     return *this;
@@ -107,7 +121,7 @@ ScriptedDialogs& ScriptedDialogs::ExpectSaveFile(const QString& title, std::opti
 ScriptedDialogs& ScriptedDialogs::ExpectOpenFileTyped(const QString& title, const QString& typed,
                                                       const QString& folder)
 {
-    Answer a{ QuestionKind::OpenFile, title };
+    Answer a{QuestionKind::OpenFile, title};
     a.Typed = typed;
     a.Folder = folder;
     m_script.push_back(a);
@@ -117,16 +131,17 @@ ScriptedDialogs& ScriptedDialogs::ExpectOpenFileTyped(const QString& title, cons
 ScriptedDialogs& ScriptedDialogs::ExpectSaveFileTyped(const QString& title, const QString& typed,
                                                       const QString& folder)
 {
-    Answer a{ QuestionKind::SaveFile, title };
+    Answer a{QuestionKind::SaveFile, title};
     a.Typed = typed;
     a.Folder = folder;
     m_script.push_back(a);
     return *this;
 }
 
-ScriptedDialogs& ScriptedDialogs::ExpectForm(const QString& caption, std::function<int(ui::TForm&)> user)
+ScriptedDialogs& ScriptedDialogs::ExpectForm(const QString& caption,
+                                             std::function<int(ui::TForm&)> user)
 {
-    Answer a{ QuestionKind::Form, caption };
+    Answer a{QuestionKind::Form, caption};
     a.FormUser = std::move(user);
     m_script.push_back(a);
     return *this;
@@ -139,7 +154,7 @@ ScriptedDialogs& ScriptedDialogs::ExpectForm(const QString& caption, int result)
 
 ScriptedDialogs& ScriptedDialogs::ExpectPrinterSetup(bool ok)
 {
-    Answer a{ QuestionKind::PrinterSetup, QStringLiteral("Print Setup") };
+    Answer a{QuestionKind::PrinterSetup, QStringLiteral("Print Setup")};
     a.Ok = ok;
     m_script.push_back(a);
     return *this;
@@ -147,7 +162,7 @@ ScriptedDialogs& ScriptedDialogs::ExpectPrinterSetup(bool ok)
 
 ScriptedDialogs& ScriptedDialogs::ExpectPrintDialog(std::optional<int> copies)
 {
-    Answer a{ QuestionKind::PrintDialog, QStringLiteral("Print") };
+    Answer a{QuestionKind::PrintDialog, QStringLiteral("Print")};
     a.Copies = copies;
     m_script.push_back(a);
     return *this;
@@ -155,7 +170,7 @@ ScriptedDialogs& ScriptedDialogs::ExpectPrintDialog(std::optional<int> copies)
 
 ScriptedDialogs& ScriptedDialogs::ExpectFontDialog(std::function<bool(ui::TFont&)> user)
 {
-    Answer a{ QuestionKind::FontDialog, QStringLiteral("Font") };
+    Answer a{QuestionKind::FontDialog, QStringLiteral("Font")};
     a.FontUser = std::move(user);
     m_script.push_back(a);
     return *this;
@@ -211,8 +226,8 @@ std::optional<QString> ScriptedDialogs::ChooseFile(const ui::FileDialogRequest& 
     q.File = request;
     const auto answer = Take(q);
     if (answer && answer->Typed)
-        return ui::ConfirmTypedFileName(ui::ReadTypedFileName(*answer->Typed, answer->Folder, request), request,
-                                        *this);
+        return ui::ConfirmTypedFileName(
+            ui::ReadTypedFileName(*answer->Typed, answer->Folder, request), request, *this);
     return answer ? answer->Path : std::nullopt;
 }
 

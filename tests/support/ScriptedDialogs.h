@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <deque>
 #include <functional>
 #include <optional>
@@ -14,7 +15,7 @@
 namespace ui {
 class TForm;
 class TFont;
-}
+} // namespace ui
 
 namespace testsupport {
 
@@ -64,8 +65,10 @@ public:
     // File dialogs by title where a person types a name into the dialog showing `folder` (a DOS
     // path) and presses Enter: the name is read as the real dialog reads it, and its questions
     // (a refusal, replacing a file) are asked here in turn. A refused name cancels the dialog.
-    ScriptedDialogs& ExpectOpenFileTyped(const QString& title, const QString& typed, const QString& folder);
-    ScriptedDialogs& ExpectSaveFileTyped(const QString& title, const QString& typed, const QString& folder);
+    ScriptedDialogs& ExpectOpenFileTyped(const QString& title, const QString& typed,
+                                         const QString& folder);
+    ScriptedDialogs& ExpectSaveFileTyped(const QString& title, const QString& typed,
+                                         const QString& folder);
     // A form shown modally, by caption. The form shows (its OnActivate runs) while `user` acts
     // on it; the showing ends with what `user` returns, or the form's ModalResult when that is
     // mrNone, or mrCancel. Without `user` the form closes with `result`.

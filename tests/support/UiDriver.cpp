@@ -42,8 +42,8 @@ std::pair<QWidget*, QPoint> TargetAt(ui::TControl& control, QPoint at)
     QWidget& widget = WidgetFor(control);
     QWidget* child = widget.childAt(at);
     if (!child)
-        return { &widget, at };
-    return { child, child->mapFrom(&widget, at) };
+        return {&widget, at};
+    return {child, child->mapFrom(&widget, at)};
 }
 } // namespace
 
@@ -84,7 +84,8 @@ void TypeText(ui::TControl& control, const QString& text)
     for (const QChar c : text) {
         // Each key goes where the focus is now: a grid opens its editor on the first key.
         QWidget* target = widget.focusProxy() ? widget.focusProxy() : &widget;
-        if (QWidget* focus = QApplication::focusWidget(); focus && (focus == &widget || widget.isAncestorOf(focus)))
+        if (QWidget* focus = QApplication::focusWidget();
+            focus && (focus == &widget || widget.isAncestorOf(focus)))
             target = focus;
         QTest::keyClicks(target, QString(c));
     }
@@ -148,7 +149,7 @@ namespace {
 std::pair<QWindow*, QPoint> WindowPoint(QWidget& widget, QPoint at)
 {
     QWidget* top = widget.window();
-    return { top->windowHandle(), widget.mapTo(top, at) };
+    return {top->windowHandle(), widget.mapTo(top, at)};
 }
 } // namespace
 

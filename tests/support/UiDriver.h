@@ -15,7 +15,7 @@ class TMenuItem;
 class TStringGrid;
 class TTabbedNotebook;
 class TTabSet;
-}
+} // namespace ui
 
 namespace testsupport {
 

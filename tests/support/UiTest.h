@@ -6,6 +6,7 @@
 #include "ui/TQtDialogService.h"
 
 #include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -22,7 +23,7 @@ protected:
     ScriptedDialogs Dialogs;
     // For the few tests that drive real Qt dialogs: App.SetDialogs(RealDialogs).
     ui::TQtDialogService RealDialogs;
-    ui::TApplication App{ Dialogs };
+    ui::TApplication App{Dialogs};
 };
 
 } // namespace testsupport

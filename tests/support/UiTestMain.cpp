@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,7 +21,8 @@ void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QSt
 // test program gets folders of its own, so no test writes into the user's home.
 void UseFoldersOfOurOwn(const QTemporaryDir& folder)
 {
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+    for (const char* variable :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
         const QString path = folder.filePath(QString::fromLatin1(variable).toLower());
         QDir().mkpath(path);
         qputenv(variable, QFile::encodeName(path));

@@ -59,9 +59,9 @@ TEST_F(ApplicationTest, ErrorBoxAddsOneFullStop)
         const char* shown;
     };
     const Case cases[] = {
-        { "Cannot open file C:\\VESTRIO\\X.BMP", "Cannot open file C:\\VESTRIO\\X.BMP." },
-        { "Already a sentence.", "Already a sentence." },
-        { "", "" },
+        {"Cannot open file C:\\VESTRIO\\X.BMP", "Cannot open file C:\\VESTRIO\\X.BMP."},
+        {"Already a sentence.", "Already a sentence."},
+        {"", ""},
     };
     for (const Case& c : cases) {
         Form->Message = QString::fromLatin1(c.message);
@@ -94,7 +94,8 @@ TEST_F(ApplicationTest, MessageLoopEndsWhenTheMainWindowCloses)
 TEST_F(ApplicationTest, StartUpFailureShowsApplicationErrorAndEndsWithExitCodeOne)
 {
     Dialogs.ExpectApplicationError(QStringLiteral("Cannot load the database engine"));
-    const int code = App.RunProgram([] { throw rtl::EDatabaseError(QStringLiteral("Cannot load the database engine")); });
+    const int code = App.RunProgram(
+        [] { throw rtl::EDatabaseError(QStringLiteral("Cannot load the database engine")); });
     EXPECT_EQ(code, 1);
     EXPECT_EQ(App.RunProgram([] {}), 0);
 }

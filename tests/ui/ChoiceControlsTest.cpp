@@ -140,7 +140,9 @@ TEST_F(ChoiceControlsTest, LookupListsTheTableInItsOrderAndAChoiceMovesIt)
     int changes = 0;
     lookup->OnChange = [&](ui::TObject*) { ++changes; };
     std::vector<std::pair<int, int>> keys;
-    lookup->OnKeyUp = [&](ui::TObject*, int& key, ui::TShiftState shift) { keys.emplace_back(key, shift); };
+    lookup->OnKeyUp = [&](ui::TObject*, int& key, ui::TShiftState shift) {
+        keys.emplace_back(key, shift);
+    };
     Show();
     lookup->SetText("(not found)");
     EXPECT_EQ(lookup->Text(), "(not found)");

@@ -59,7 +59,7 @@ TEST_F(ControlsTest, MenuItemsRunTheirHandlerAndLeaveTheCheckMarkToTheProgram)
 
     testsupport::ChooseMenuItem(*byMonth);
     testsupport::ChooseMenuItem(*byDate);
-    EXPECT_EQ(senders, (std::vector<ui::TObject*>{ byMonth, byDate }));
+    EXPECT_EQ(senders, (std::vector<ui::TObject*>{byMonth, byDate}));
     EXPECT_TRUE(byMonth->Checked());
     EXPECT_TRUE(ui::detail::ActionOf(*byMonth)->isChecked());
     EXPECT_FALSE(ui::detail::ActionOf(*byDate)->isChecked());
@@ -167,40 +167,56 @@ TEST_F(ControlsTest, EveryControlHasAnAccessibleName)
     auto* grid = new ui::TStringGrid(Form);
     grid->SetAccessibleName(QStringLiteral("Birthdays and anniversaries"));
     std::vector<ui::TControl*> controls = {
-        page, grid, new ui::TPanel(Form), new ui::TBevel(Form), new ui::TLabel(Form), new ui::TEdit(Form),
-        new ui::TMemo(Form), new ui::TComboBox(Form), new ui::TListBox(Form), new ui::TSpinEdit(Form),
-        new ui::TSpinButton(Form), new ui::TCalendar(Form), new ui::TTabSet(Form), new ui::TImage(Form),
-        new ui::TSpeedButton(Form), new ui::TBitBtn(Form),
+        page,
+        grid,
+        new ui::TPanel(Form),
+        new ui::TBevel(Form),
+        new ui::TLabel(Form),
+        new ui::TEdit(Form),
+        new ui::TMemo(Form),
+        new ui::TComboBox(Form),
+        new ui::TListBox(Form),
+        new ui::TSpinEdit(Form),
+        new ui::TSpinButton(Form),
+        new ui::TCalendar(Form),
+        new ui::TTabSet(Form),
+        new ui::TImage(Form),
+        new ui::TSpeedButton(Form),
+        new ui::TBitBtn(Form),
     };
     int n = 0;
     for (ui::TControl* control : controls)
         if (control->Name().isEmpty() && control != grid)
             control->SetName(QStringLiteral("Control%1").arg(++n));
     for (ui::TControl* control : controls) {
-        EXPECT_FALSE(ui::detail::WidgetOf(*control)->accessibleName().isEmpty()) << control->Name().toStdString();
+        EXPECT_FALSE(ui::detail::WidgetOf(*control)->accessibleName().isEmpty())
+            << control->Name().toStdString();
     }
-    EXPECT_EQ(ui::detail::WidgetOf(*grid)->accessibleName(), QStringLiteral("Birthdays and anniversaries"));
+    EXPECT_EQ(ui::detail::WidgetOf(*grid)->accessibleName(),
+              QStringLiteral("Birthdays and anniversaries"));
 }
 
 TEST(FontMapping, WindowsFacesMapToInstalledFontsOfTheSameKind)
 {
     const std::pair<const char*, const char*> faces[] = {
-        { "MS Sans Serif", "Liberation Sans" },
-        { "System", "Liberation Sans" },
-        { "Arial", "Liberation Sans" },
-        { "NewZurica", "Liberation Sans" },
-        { "CourierNew", "Liberation Mono" },
-        { "Courier New", "Liberation Mono" },
-        { "QuickType Mono", "Liberation Mono" },
-        { "QuickType Condensed", "Liberation Sans Narrow" },
-        { "Times New Roman", "Liberation Serif" },
+        {"MS Sans Serif", "Liberation Sans"},
+        {"System", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"NewZurica", "Liberation Sans"},
+        {"CourierNew", "Liberation Mono"},
+        {"Courier New", "Liberation Mono"},
+        {"QuickType Mono", "Liberation Mono"},
+        {"QuickType Condensed", "Liberation Sans Narrow"},
+        {"Times New Roman", "Liberation Serif"},
     };
     for (const auto& [windows, host] : faces) {
-        EXPECT_EQ(ui::HostFontFamily(QString::fromLatin1(windows)), QString::fromLatin1(host)) << windows;
+        EXPECT_EQ(ui::HostFontFamily(QString::fromLatin1(windows)), QString::fromLatin1(host))
+            << windows;
         const QFontInfo info(ui::detail::QtFont(ui::TFont(QString::fromLatin1(windows), 13)));
         EXPECT_EQ(info.family(), QString::fromLatin1(host)) << windows << ": the font is installed";
     }
-    EXPECT_EQ(ui::HostFontFamily(QStringLiteral("Unknown Face"), ui::fpFixed), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(ui::HostFontFamily(QStringLiteral("Unknown Face"), ui::fpFixed),
+              QStringLiteral("Liberation Mono"));
 }
 
 TEST(FontSizes, PointsAndPixelsAsTheDesignGivesThem)

@@ -19,14 +19,14 @@ namespace {
 // Households and their people, the people shown for the current household as a family grid is.
 struct Family {
     db::TTable Households;
-    db::TStringField HouseholdName{ Households, "LAST NAME", 16 };
-    db::TDataSource HouseholdSource{ &Households };
+    db::TStringField HouseholdName{Households, "LAST NAME", 16};
+    db::TDataSource HouseholdSource{&Households};
 
     db::TTable People;
-    db::TStringField LastName{ People, "LAST NAME", 16, db::Hidden };
-    db::TStringField FirstName{ People, "FIRST NAME", 16, db::Required };
-    db::TStringField Phone{ People, "PHONE", 12 };
-    db::TDataSource PeopleSource{ &People };
+    db::TStringField LastName{People, "LAST NAME", 16, db::Hidden};
+    db::TStringField FirstName{People, "FIRST NAME", 16, db::Required};
+    db::TStringField Phone{People, "PHONE", 12};
+    db::TDataSource PeopleSource{&People};
 
     Family()
     {
@@ -46,13 +46,13 @@ struct Family {
         People.SetMasterFields(QStringLiteral("LAST NAME"));
         People.OpenDataset();
 
-        for (const char* name : { "Baker", "Smith" }) {
+        for (const char* name : {"Baker", "Smith"}) {
             Households.StartAppend();
             HouseholdName.SetStringValue(QString::fromLatin1(name));
             Households.SaveRecord();
         }
         Households.GoToLast();
-        for (const char* name : { "Ann", "Bob", "Cy" }) {
+        for (const char* name : {"Ann", "Bob", "Cy"}) {
             People.StartAppend();
             FirstName.SetStringValue(QString::fromLatin1(name));
             People.SaveRecord();
@@ -97,7 +97,8 @@ protected:
     {
         View->setCurrentIndex(View->model()->index(row, column));
         testsupport::TypeText(*Grid, text);
-        ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr) << "no cell editor open";
+        ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr)
+            << "no cell editor open";
     }
 
     testsupport::TempHome Home;
@@ -120,14 +121,14 @@ TEST_F(DBGridTypingTest, TypingIntoAnEmptyGridStartsARecordWithTheText)
     EXPECT_EQ(Data->FirstName.StringValue(), QStringLiteral("Ann")) << "the first key is not lost";
     EXPECT_EQ(Data->LastName.StringValue(), QStringLiteral("Baker")) << "the household's key";
     Data->People.SaveRecord();
-    EXPECT_EQ(Data->FirstNames(), QStringList{ QStringLiteral("Ann") });
+    EXPECT_EQ(Data->FirstNames(), QStringList{QStringLiteral("Ann")});
 }
 
 TEST_F(DBGridTypingTest, KeysThatTypeNothingStartNoRecordInAnEmptyGrid)
 {
     ShowHouseholdWithoutPeople();
     Grid->TakeFocus();
-    for (const Qt::Key key : { Qt::Key_Shift, Qt::Key_Right, Qt::Key_Escape, Qt::Key_F2 })
+    for (const Qt::Key key : {Qt::Key_Shift, Qt::Key_Right, Qt::Key_Escape, Qt::Key_F2})
         testsupport::PressKey(*Grid, key);
     EXPECT_EQ(Data->People.State(), db::dsBrowse);
     Grid->SetReadOnly(true);
@@ -147,7 +148,7 @@ TEST_F(DBGridTypingTest, LeavingTheRowTypedIntoAnEmptyGridStoresIt)
     EXPECT_EQ(Data->People.State(), db::dsInsert) << "a new row after the stored one";
     EXPECT_EQ(View->model()->rowCount(), 2);
     Data->People.CancelRecord();
-    EXPECT_EQ(Data->FirstNames(), QStringList{ QStringLiteral("Ann") });
+    EXPECT_EQ(Data->FirstNames(), QStringList{QStringLiteral("Ann")});
 }
 
 // Up or Down pressed while a cell is being typed in.
@@ -160,7 +161,8 @@ struct ArrowCase {
     int rowsAfter;
 };
 
-class DBGridArrowWhileTypingTest : public DBGridTypingTest, public ::testing::WithParamInterface<ArrowCase> {};
+class DBGridArrowWhileTypingTest : public DBGridTypingTest,
+                                   public ::testing::WithParamInterface<ArrowCase> {};
 
 TEST_P(DBGridArrowWhileTypingTest, StoresTheCellAndMoves)
 {
@@ -180,12 +182,14 @@ TEST_P(DBGridArrowWhileTypingTest, StoresTheCellAndMoves)
     EXPECT_EQ(Data->Phone.StringValue(), QStringLiteral("555")) << "the typed text was stored";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, DBGridArrowWhileTypingTest,
-                         ::testing::Values(ArrowCase{ "DownInTheMiddle", 1, Qt::Key_Down, 2, db::dsBrowse, 3 },
-                                           ArrowCase{ "DownOnTheLastRowBeginsARecord", 2, Qt::Key_Down, 3, db::dsInsert, 4 },
-                                           ArrowCase{ "UpMovesBack", 1, Qt::Key_Up, 0, db::dsBrowse, 3 },
-                                           ArrowCase{ "UpOnTheFirstRowStaysAndStores", 0, Qt::Key_Up, 0, db::dsBrowse, 3 }),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DBGridArrowWhileTypingTest,
+    ::testing::Values(
+        ArrowCase{"DownInTheMiddle", 1, Qt::Key_Down, 2, db::dsBrowse, 3},
+        ArrowCase{"DownOnTheLastRowBeginsARecord", 2, Qt::Key_Down, 3, db::dsInsert, 4},
+        ArrowCase{"UpMovesBack", 1, Qt::Key_Up, 0, db::dsBrowse, 3},
+        ArrowCase{"UpOnTheFirstRowStaysAndStores", 0, Qt::Key_Up, 0, db::dsBrowse, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DBGridTypingTest, DownFromACellThatCannotBeStoredKeepsTheRow)
 {

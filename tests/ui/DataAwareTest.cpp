@@ -33,13 +33,14 @@ using testsupport::UiTest;
 // A households table declared the way the main window declares it.
 struct Households {
     db::TTable Table;
-    db::TStringField GROUP{ Table, "GROUP", 12 };
-    db::TStringField LASTNAME{ Table, "LAST NAME", 16, db::Required | db::DisplayWidth(11) };
-    db::TSmallintField NAMEINDEX{ Table, "NAME INDEX", db::ReadOnly };
-    db::TStringField CITY{ Table, "CITY", 16, db::Hidden };
-    db::TDateField ANNIVERSARY{ Table, "ANNIVERSARY", db::DisplayWidth(7) | db::DisplayLabel("ANNIV.") };
-    db::TMemoField Notes{ Table, "Notes", 240 };
-    db::TDataSource Source{ &Table };
+    db::TStringField GROUP{Table, "GROUP", 12};
+    db::TStringField LASTNAME{Table, "LAST NAME", 16, db::Required | db::DisplayWidth(11)};
+    db::TSmallintField NAMEINDEX{Table, "NAME INDEX", db::ReadOnly};
+    db::TStringField CITY{Table, "CITY", 16, db::Hidden};
+    db::TDateField ANNIVERSARY{Table, "ANNIVERSARY",
+                               db::DisplayWidth(7) | db::DisplayLabel("ANNIV.")};
+    db::TMemoField Notes{Table, "Notes", 240};
+    db::TDataSource Source{&Table};
 
     Households()
     {
@@ -49,7 +50,7 @@ struct Households {
         Table.IndexDefinitions().Add("", "LAST NAME;NAME INDEX", db::ixPrimary);
         Table.BuildTable();
         Table.OpenDataset();
-        for (const char* name : { "Adams", "Baker", "Clark" })
+        for (const char* name : {"Adams", "Baker", "Clark"})
             Add(QString::fromLatin1(name));
         Table.GoToFirst();
     }
@@ -110,7 +111,8 @@ TEST_F(DataAwareTest, EditShowsItsFieldAndPostsWhatWasTyped)
     EXPECT_EQ(House->Table.State(), db::dsEdit) << "the first key puts the record into editing";
     EXPECT_EQ(House->LASTNAME.StringValue(), QStringLiteral("Adams")) << "not handed over yet";
     House->Table.SaveRecord();
-    EXPECT_EQ(House->Names(), QStringList({ QStringLiteral("Adamson"), QStringLiteral("Baker"), QStringLiteral("Clark") }));
+    EXPECT_EQ(House->Names(), QStringList({QStringLiteral("Adamson"), QStringLiteral("Baker"),
+                                           QStringLiteral("Clark")}));
 }
 
 TEST_F(DataAwareTest, EditHandsItsTextOverWhenItLosesTheFocus)
@@ -180,7 +182,7 @@ TEST_F(DataAwareTest, ComboBoxShowsTheFieldsEntryAndPostsThePick)
 {
     auto* combo = new ui::TDBComboBox(Form);
     combo->SetStyle(ui::csDropDownList);
-    for (const char* group : { "Member", "Prospect", "Other" })
+    for (const char* group : {"Member", "Prospect", "Other"})
         combo->Items().AppendString(QString::fromLatin1(group));
     combo->SetDataSource(&House->Source);
     combo->SetDataField(QStringLiteral("GROUP"));
@@ -197,7 +199,8 @@ TEST_F(DataAwareTest, NavigatorActsFirstThenRunsOnClick)
 {
     auto* navigator = new ui::TDBNavigator(Form);
     navigator->SetDataSource(&House->Source);
-    navigator->SetVisibleButtons({ ui::nbFirst, ui::nbPrior, ui::nbNext, ui::nbLast, ui::nbInsert, ui::nbDelete });
+    navigator->SetVisibleButtons(
+        {ui::nbFirst, ui::nbPrior, ui::nbNext, ui::nbLast, ui::nbInsert, ui::nbDelete});
     navigator->SetFlat(true);
     QStringList seen;
     navigator->OnClick = [&](ui::TObject*, ui::TNavigateBtn button) {
@@ -206,14 +209,18 @@ TEST_F(DataAwareTest, NavigatorActsFirstThenRunsOnClick)
     EXPECT_FALSE(navigator->ButtonEnabled(ui::nbPrior));
     EXPECT_TRUE(navigator->ButtonEnabled(ui::nbNext));
     Show();
-    auto* next = ui::detail::WidgetOf(*navigator)->findChild<QToolButton*>(QStringLiteral("Next record"));
+    auto* next =
+        ui::detail::WidgetOf(*navigator)->findChild<QToolButton*>(QStringLiteral("Next record"));
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->autoRaise());
     testsupport::ClickAt(*navigator, next->geometry().center());
     navigator->BtnClick(ui::nbLast);
-    EXPECT_EQ(seen, QStringList({ QStringLiteral("2 Baker"), QStringLiteral("3 Clark") }));
+    EXPECT_EQ(seen, QStringList({QStringLiteral("2 Baker"), QStringLiteral("3 Clark")}));
     EXPECT_FALSE(navigator->ButtonEnabled(ui::nbNext));
-    EXPECT_EQ(ui::detail::WidgetOf(*navigator)->findChild<QToolButton*>(QStringLiteral("Edit record"))->isVisible(), false);
+    EXPECT_EQ(ui::detail::WidgetOf(*navigator)
+                  ->findChild<QToolButton*>(QStringLiteral("Edit record"))
+                  ->isVisible(),
+              false);
 }
 
 TEST_F(DataAwareTest, NavigatorDeleteAsksFirst)
@@ -254,12 +261,14 @@ TEST_F(DataGridTest, ColumnsAreTheVisibleFieldsWithTheirWidthsAndTitles)
     QStringList titles;
     for (int i = 0; i < Grid->ColumnCount(); ++i)
         titles << View->model()->headerData(i, Qt::Horizontal).toString();
-    EXPECT_EQ(titles, QStringList({ "GROUP", "LAST NAME", "NAME INDEX", "ANNIV.", "Notes" }));
+    EXPECT_EQ(titles, QStringList({"GROUP", "LAST NAME", "NAME INDEX", "ANNIV.", "Notes"}));
     // The display width in digits, or the title when that is wider.
     const int digit = QFontMetrics(View->font()).horizontalAdvance(QLatin1Char('0'));
     const QFontMetrics title(View->horizontalHeader()->font());
-    EXPECT_EQ(View->horizontalHeader()->sectionSize(1), std::max(11 * digit + 4, title.horizontalAdvance("LAST NAME") + 8));
-    EXPECT_EQ(View->horizontalHeader()->sectionSize(3), std::max(7 * digit + 4, title.horizontalAdvance("ANNIV.") + 8));
+    EXPECT_EQ(View->horizontalHeader()->sectionSize(1),
+              std::max(11 * digit + 4, title.horizontalAdvance("LAST NAME") + 8));
+    EXPECT_EQ(View->horizontalHeader()->sectionSize(3),
+              std::max(7 * digit + 4, title.horizontalAdvance("ANNIV.") + 8));
     EXPECT_GE(Grid->ColumnWidth(1), 11 * digit + 4);
     EXPECT_EQ(View->model()->rowCount(), 3);
     EXPECT_EQ(View->model()->index(1, 1).data().toString(), QStringLiteral("Baker"));
@@ -298,7 +307,7 @@ TEST_F(DataGridTest, CtrlDeleteAsksDeleteRecord)
 {
     Dialogs.ExpectMessageDialog(QStringLiteral("Delete record?"), ui::mrOk);
     testsupport::PressKey(*Grid, Qt::Key_Delete, Qt::ControlModifier);
-    EXPECT_EQ(House->Names(), QStringList({ QStringLiteral("Baker"), QStringLiteral("Clark") }));
+    EXPECT_EQ(House->Names(), QStringList({QStringLiteral("Baker"), QStringLiteral("Clark")}));
 }
 
 TEST_F(DataGridTest, ReadOnlyFieldsRefuseTyping)
@@ -337,7 +346,9 @@ TEST_F(DataGridTest, IndicatorIsRedrawnWhereItWasAndWhereItIs)
         spy.clear();
         return rows;
     };
-    const auto indicator = [&](int row) { return View->model()->headerData(row, Qt::Vertical).toString(); };
+    const auto indicator = [&](int row) {
+        return View->model()->headerData(row, Qt::Vertical).toString();
+    };
 
     House->Table.GoToLast();
     EXPECT_TRUE(told().contains(QSet<int>{0, 2}));

@@ -29,11 +29,11 @@ TEST_F(DataControlTest, GridWhoseDataSourceIsGoneShowsNoColumns)
 {
     ui::TDBGrid* grid = NewGrid();
     Show();
-    db::TDataSource other{ &Data->Table };
+    db::TDataSource other{&Data->Table};
     grid->SetDataSource(&other);
     ASSERT_EQ(grid->ColumnCount(), 2);
     {
-        db::TDataSource gone{ &Data->Table };
+        db::TDataSource gone{&Data->Table};
         grid->SetDataSource(&gone);
     }
     EXPECT_EQ(grid->DataSource(), nullptr);

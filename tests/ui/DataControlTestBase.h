@@ -19,9 +19,9 @@ using testsupport::UiTest;
 
 struct People {
     db::TTable Table;
-    db::TStringField NAME{ Table, "NAME", 16 };
-    db::TStringField CITY{ Table, "CITY", 16 };
-    db::TDataSource Source{ &Table };
+    db::TStringField NAME{Table, "NAME", 16};
+    db::TStringField CITY{Table, "CITY", 16};
+    db::TDataSource Source{&Table};
 
     People()
     {
@@ -29,7 +29,7 @@ struct People {
         Table.SetTableName(QStringLiteral("PEOPLE"));
         Table.BuildTable();
         Table.OpenDataset();
-        for (const char* name : { "Adams", "Baker" }) {
+        for (const char* name : {"Adams", "Baker"}) {
             Table.StartAppend();
             NAME.SetStringValue(QString::fromLatin1(name));
             CITY.SetStringValue(QStringLiteral("Salem"));

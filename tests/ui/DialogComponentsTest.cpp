@@ -39,7 +39,9 @@ TEST_F(DialogComponentsTest, OpenDialogAsksWithItsSettingsAndKeepsTheChosenPath)
     dialog.SetInitialDir(QStringLiteral("c:"));
     dialog.SetFileName(QStringLiteral("*.vtr"));
     dialog.SetOptions(ui::TOpenOptions(ui::ofPathMustExist) | ui::ofFileMustExist);
-    Dialogs.ExpectOpenFile(QStringLiteral("Open Vestrio File"), QStringLiteral("C:\\VESTRIO\\SAMPLE.VTR"))
+    Dialogs
+        .ExpectOpenFile(QStringLiteral("Open Vestrio File"),
+                        QStringLiteral("C:\\VESTRIO\\SAMPLE.VTR"))
         .ExpectOpenFile(QStringLiteral("Open Vestrio File"), std::nullopt);
 
     ASSERT_TRUE(dialog.Execute());
@@ -99,8 +101,8 @@ TEST_F(DialogComponentsTest, RealFileDialogHandsBackTheDosNameOfTheHostFile)
 TEST_F(DialogComponentsTest, FindDialogRunsOnFindWithTheTypedTextAndStaysOpen)
 {
     ui::TFindDialog find(Form);
-    find.SetOptions(ui::TFindOptions(ui::frDown) | ui::frMatchCase | ui::frWholeWord | ui::frDisableMatchCase
-                    | ui::frDisableUpDown | ui::frDisableWholeWord);
+    find.SetOptions(ui::TFindOptions(ui::frDown) | ui::frMatchCase | ui::frWholeWord
+                    | ui::frDisableMatchCase | ui::frDisableUpDown | ui::frDisableWholeWord);
     QStringList found;
     find.OnFind = [&](ui::TObject* sender) {
         EXPECT_EQ(sender, &find);
@@ -111,7 +113,7 @@ TEST_F(DialogComponentsTest, FindDialogRunsOnFindWithTheTypedTextAndStaysOpen)
     EXPECT_TRUE(find.Showing());
     testsupport::PressFindNext(find, QStringLiteral("Smith"));
     testsupport::PressFindNext(find, QStringLiteral("Jones"));
-    EXPECT_EQ(found, QStringList({ QStringLiteral("Smith"), QStringLiteral("Jones") }));
+    EXPECT_EQ(found, QStringList({QStringLiteral("Smith"), QStringLiteral("Jones")}));
     EXPECT_TRUE(find.Showing());
     // The options show greyed and stay as the program set them.
     const auto boxes = ui::detail::FindWindowOf(find)->findChildren<QCheckBox*>();
@@ -127,7 +129,10 @@ TEST_F(DialogComponentsTest, FindDialogRunsOnFindWithTheTypedTextAndStaysOpen)
 TEST_F(DialogComponentsTest, ErrorInOnFindShowsTheErrorBox)
 {
     ui::TFindDialog find(Form);
-    find.OnFind = [](ui::TObject*) { throw rtl::EDatabaseError(QStringLiteral("Cannot perform this operation on a closed dataset")); };
+    find.OnFind = [](ui::TObject*) {
+        throw rtl::EDatabaseError(
+            QStringLiteral("Cannot perform this operation on a closed dataset"));
+    };
     find.Execute();
     Dialogs.ExpectErrorBox(QStringLiteral("Cannot perform this operation on a closed dataset."));
     testsupport::PressFindNext(find, QStringLiteral("Smith"));

@@ -91,7 +91,8 @@ TEST_F(EditControlsTest, UnwrappedMemoFollowsTheMemoLineRules)
     lines.SetStringAt(2, QStringLiteral("the empty last line exists"));
     EXPECT_EQ(lines.StringAt(2), QStringLiteral("the empty last line exists"));
     lines.AppendString(QStringLiteral("appended"));
-    EXPECT_EQ(memo->Text(), QStringLiteral("DBNames\r\nSAMPLE1\r\nthe empty last line exists\r\nappended"));
+    EXPECT_EQ(memo->Text(),
+              QStringLiteral("DBNames\r\nSAMPLE1\r\nthe empty last line exists\r\nappended"));
     EXPECT_EQ(lines.StringAt(0).size(), 7);
 }
 
@@ -116,7 +117,7 @@ TEST_F(EditControlsTest, DropDownListRunsOnChangeOnlyWhenTheUserPicksAnotherEntr
 {
     auto* combo = new ui::TComboBox(Form);
     combo->SetStyle(ui::csDropDownList);
-    for (const char* month : { "January", "February", "March" })
+    for (const char* month : {"January", "February", "March"})
         combo->Items().AppendString(QString::fromLatin1(month));
     int changes = 0;
     combo->OnChange = [&](ui::TObject*) { ++changes; };
@@ -165,7 +166,8 @@ TEST_F(EditControlsTest, SpinEditWithoutBoundsAndWithTheEditorOff)
     EXPECT_EQ(spin->Value(), 1996) << "typing is refused";
     testsupport::PressKey(*spin, Qt::Key_Up);
     EXPECT_EQ(spin->Value(), 1997);
-    EXPECT_EQ(seen, QStringList({ QStringLiteral("1996"), QStringLiteral("-40000"), QStringLiteral("1996"), QStringLiteral("1997") }));
+    EXPECT_EQ(seen, QStringList({QStringLiteral("1996"), QStringLiteral("-40000"),
+                                 QStringLiteral("1996"), QStringLiteral("1997")}));
 }
 
 TEST_F(EditControlsTest, SpinEditKeepsItsBounds)
@@ -196,7 +198,7 @@ TEST_F(EditControlsTest, SpinButtonArrowsRunTheirHandlers)
 TEST_F(EditControlsTest, ListBoxSelectionByTheUserIsItsClick)
 {
     auto* list = new ui::TListBox(Form);
-    for (const char* entry : { "Heading", "Report" })
+    for (const char* entry : {"Heading", "Report"})
         list->Items().AppendString(QString::fromLatin1(entry));
     int clicks = 0;
     list->OnClick = [&](ui::TObject*) { ++clicks; };

@@ -58,20 +58,26 @@ struct TypedCase {
 TEST_F(FileDialogTest, TypedNamesAreReadAsTheProgramReadsNames)
 {
     const TypedCase cases[] = {
-        {"c:\\vestrio\\sample.vtr", "C:\\", false, TypedFileName::Chosen, "C:\\vestrio\\sample.vtr"},
+        {"c:\\vestrio\\sample.vtr", "C:\\", false, TypedFileName::Chosen,
+         "C:\\vestrio\\sample.vtr"},
         {"C:\\VESTRIO\\SAMPLE", "C:\\", false, TypedFileName::Chosen, "C:\\VESTRIO\\SAMPLE.vtr"},
         {"sample.vtr", "C:\\vestrio", false, TypedFileName::Chosen, "C:\\vestrio\\sample.vtr"},
         {"  sample  ", "C:\\vestrio", false, TypedFileName::Chosen, "C:\\vestrio\\sample.vtr"},
         {"vestrio\\sample.vtr", "C:\\", false, TypedFileName::Chosen, "C:\\vestrio\\sample.vtr"},
         {"vestrio/sample.vtr", "C:\\", false, TypedFileName::Chosen, "C:\\vestrio\\sample.vtr"},
-        {"..\\vestrio\\sample.vtr", "C:\\data", false, TypedFileName::Chosen, "C:\\vestrio\\sample.vtr"},
-        {"\\vestrio\\sample.vtr", "C:\\data", false, TypedFileName::Chosen, "C:\\vestrio\\sample.vtr"},
+        {"..\\vestrio\\sample.vtr", "C:\\data", false, TypedFileName::Chosen,
+         "C:\\vestrio\\sample.vtr"},
+        {"\\vestrio\\sample.vtr", "C:\\data", false, TypedFileName::Chosen,
+         "C:\\vestrio\\sample.vtr"},
         {"c:sample.vtr", "C:\\vestrio", false, TypedFileName::Chosen, "C:\\vestrio\\sample.vtr"},
-        {"nosuch", "C:\\vestrio", false, TypedFileName::Refused, "C:\\vestrio\\nosuch.vtr\nThe file was not found"},
+        {"nosuch", "C:\\vestrio", false, TypedFileName::Refused,
+         "C:\\vestrio\\nosuch.vtr\nThe file was not found"},
         {"c:\\data\\newch", "C:\\vestrio", true, TypedFileName::Chosen, "C:\\data\\newch.vtr"},
         {"grace", "C:\\data", true, TypedFileName::Chosen, "C:\\data\\grace.vtr"},
-        {"c:\\nodir\\newch", "C:\\", true, TypedFileName::Refused, "C:\\nodir\\newch\nThe folder C:\\nodir does not exist."},
-        {"c:\\nodir\\sample.vtr", "C:\\", false, TypedFileName::Refused, "C:\\nodir\\sample.vtr\nThe folder C:\\nodir does not exist."},
+        {"c:\\nodir\\newch", "C:\\", true, TypedFileName::Refused,
+         "C:\\nodir\\newch\nThe folder C:\\nodir does not exist."},
+        {"c:\\nodir\\sample.vtr", "C:\\", false, TypedFileName::Refused,
+         "C:\\nodir\\sample.vtr\nThe folder C:\\nodir does not exist."},
         {"q:\\newch", "C:\\", true, TypedFileName::Refused, "Drive Q: does not exist."},
         {"C:\\DATA", "C:\\vestrio", true, TypedFileName::ShowFolder, "C:\\DATA"},
         {"c:\\data\\", "C:\\vestrio", false, TypedFileName::ShowFolder, "C:\\data"},
@@ -83,7 +89,8 @@ TEST_F(FileDialogTest, TypedNamesAreReadAsTheProgramReadsNames)
         const TypedFileName read = ui::ReadTypedFileName(c.typed, c.folder, c.save ? Save : Open);
         EXPECT_EQ(read.What, c.what) << c.typed;
         if (c.what == TypedFileName::Refused)
-            EXPECT_TRUE(read.Message.startsWith(c.result)) << c.typed << " -> " << read.Message.toStdString();
+            EXPECT_TRUE(read.Message.startsWith(c.result))
+                << c.typed << " -> " << read.Message.toStdString();
         else
             EXPECT_EQ(read.Path, c.result) << c.typed;
     }
@@ -91,7 +98,8 @@ TEST_F(FileDialogTest, TypedNamesAreReadAsTheProgramReadsNames)
 
 TEST_F(FileDialogTest, HostPathsAreTakenAsTheirDosNames)
 {
-    const TypedFileName read = ui::ReadTypedFileName(Home.DriveC() + "/vestrio/SAMPLE.VTR", "C:\\", Open);
+    const TypedFileName read =
+        ui::ReadTypedFileName(Home.DriveC() + "/vestrio/SAMPLE.VTR", "C:\\", Open);
     EXPECT_EQ(read.What, TypedFileName::Chosen);
     EXPECT_EQ(read.Path, "C:\\vestrio\\SAMPLE.VTR");
 }

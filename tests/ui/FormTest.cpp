@@ -124,11 +124,13 @@ TEST_F(FormTest, RealModalLoopEndsByButtonEnterEscOrTheCloseBox)
         int result;
     };
     const Case cases[] = {
-        { "OK button", [](DialogForm& f) { testsupport::ClickControl(*f.OKBtn); }, ui::mrOk },
-        { "Enter", [](DialogForm& f) { testsupport::PressKey(*f.CancelBtn, Qt::Key_Escape); }, ui::mrCancel },
-        { "Enter on the form", [](DialogForm& f) { testsupport::PressKey(f, Qt::Key_Return); }, ui::mrOk },
-        { "close box", [](DialogForm& f) { ui::detail::WidgetOf(f)->close(); }, ui::mrCancel },
-        { "CloseForm", [](DialogForm& f) { f.CloseForm(); }, ui::mrCancel },
+        {"OK button", [](DialogForm& f) { testsupport::ClickControl(*f.OKBtn); }, ui::mrOk},
+        {"Enter", [](DialogForm& f) { testsupport::PressKey(*f.CancelBtn, Qt::Key_Escape); },
+         ui::mrCancel},
+        {"Enter on the form", [](DialogForm& f) { testsupport::PressKey(f, Qt::Key_Return); },
+         ui::mrOk},
+        {"close box", [](DialogForm& f) { ui::detail::WidgetOf(f)->close(); }, ui::mrCancel},
+        {"CloseForm", [](DialogForm& f) { f.CloseForm(); }, ui::mrCancel},
     };
     for (const Case& c : cases) {
         QTimer::singleShot(0, [&] { c.act(*Form); });

@@ -56,7 +56,8 @@ TEST_F(MenuAccessKeysTest, MenuTitleWinsItsLetterOverAPageLabel)
     ProcessEvents();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
     ProcessEvents();
-    EXPECT_EQ(Phone->Text(), QString()) << "Alt+P opened the Preferences menu, not the phone's edit";
+    EXPECT_EQ(Phone->Text(), QString())
+        << "Alt+P opened the Preferences menu, not the phone's edit";
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
 }

@@ -43,7 +43,8 @@ TEST_F(MenuMarksTest, MarkedSubmenuShowsOneGroupWithOneMarkAfterTheMarkMoves)
     ASSERT_NE(group, nullptr);
     for (ui::TMenuItem* item : {byDate, byWeek, byMonth}) {
         QAction* action = ui::detail::ActionOf(*item);
-        EXPECT_TRUE(action->isCheckable()) << "every item of the group shows its place for the mark";
+        EXPECT_TRUE(action->isCheckable())
+            << "every item of the group shows its place for the mark";
         EXPECT_EQ(action->actionGroup(), group);
         marks += action->isChecked() ? 1 : 0;
         EXPECT_EQ(action->isChecked(), item->Checked());

@@ -47,7 +47,7 @@ protected:
 TEST_F(MessageBoxSizeTest, ShortMessagesShowOnOneLine)
 {
     for (const QString& text : {QStringLiteral("Field 'LAST NAME' must have a value."),
-                               QStringLiteral("Invalid argument to date encode.")}) {
+                                QStringLiteral("Invalid argument to date encode.")}) {
         const ShownBox box = ShowErrorBox(text);
         EXPECT_EQ(box.Text, text);
         EXPECT_LT(box.TextHeight, 2 * box.LineHeight) << text.toStdString();

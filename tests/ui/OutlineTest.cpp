@@ -184,7 +184,8 @@ TEST_F(OutlineTest, OutlineFileKeepsLevelsAsTabs)
     EXPECT_EQ(bytes, "God is our shepherd\r\n\tHe leads\r\n\tHe restores\r\n\t\tmy soul\r\n");
     Outline->ClearNodes();
     Outline->LoadOutlineBytes(bytes);
-    EXPECT_EQ(Texts(), (QStringList{"God is our shepherd", ".He leads", ".He restores", "..my soul"}));
+    EXPECT_EQ(Texts(),
+              (QStringList{"God is our shepherd", ".He leads", ".He restores", "..my soul"}));
     EXPECT_EQ(Outline->OutlineBytes(), bytes);
 }
 
@@ -196,11 +197,17 @@ TEST_F(OutlineTest, ReadingAnOutlineFile)
         QStringList texts;
         const char* error;
     } cases[] = {
-        {"blanks count as levels, lone line ends too", "A\n B\r  C\rD", {"A", ".B", "..C", "D"}, nullptr},
+        {"blanks count as levels, lone line ends too",
+         "A\n B\r  C\rD",
+         {"A", ".B", "..C", "D"},
+         nullptr},
         {"Ctrl-Z ends the data", "A\r\n\tB\r\n\x1a\tjunk\r\n", {"A", ".B"}, nullptr},
         {"two levels deeper", "A\r\n\t\tB\r\n", {"A"}, "File load error"},
         {"a first line below the top", "\tA\r\n", {}, "File load error"},
-        {"a line too long for the buffer", "A\r\n" + QByteArray(5000, 'x') + "\r\n", {"A"}, "Line too long"},
+        {"a line too long for the buffer",
+         "A\r\n" + QByteArray(5000, 'x') + "\r\n",
+         {"A"},
+         "Line too long"},
         {"a long text is cut", QByteArray(300, 'y'), {QString(255, 'y')}, nullptr},
     };
     for (const auto& c : cases) {
@@ -229,10 +236,20 @@ TEST_F(OutlineTest, RandomAddsAndDeletesKeepIndexesAndSelectionWhole)
         const int n = Outline->NodeCount();
         const int pick = n == 0 ? 0 : int(random() % unsigned(n)) + 1;
         switch (random() % 4) {
-        case 0: Outline->AddNode(pick, QString::number(step)); break;
-        case 1: Outline->AddChildNode(pick, QString::number(step)); break;
-        case 2: if (n > 0) Outline->DeleteNode(pick); break;
-        case 3: if (n > 0) Outline->SetSelectedIndex(pick); break;
+        case 0:
+            Outline->AddNode(pick, QString::number(step));
+            break;
+        case 1:
+            Outline->AddChildNode(pick, QString::number(step));
+            break;
+        case 2:
+            if (n > 0)
+                Outline->DeleteNode(pick);
+            break;
+        case 3:
+            if (n > 0)
+                Outline->SetSelectedIndex(pick);
+            break;
         }
         (void)Texts(); // checks every index
         EXPECT_EQ(Outline->SelectedIndex() == 0, Outline->NodeCount() == 0);

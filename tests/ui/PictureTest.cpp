@@ -62,10 +62,10 @@ TEST_F(PictureTest, OtherContentOrAMissingFileIsRefusedAndThePictureStays)
         const char* message;
     };
     const Case cases[] = {
-        { "C:\\PHOTO.BMP", "Bitmap image is not valid" },
-        { "C:\\SHORT.BMP", "Bitmap image is not valid" },
-        { "C:\\NOPE.BMP", "Cannot open file C:\\NOPE.BMP" },
-        { "Q:\\CHURCH.BMP", "Cannot open file Q:\\CHURCH.BMP" },
+        {"C:\\PHOTO.BMP", "Bitmap image is not valid"},
+        {"C:\\SHORT.BMP", "Bitmap image is not valid"},
+        {"C:\\NOPE.BMP", "Cannot open file C:\\NOPE.BMP"},
+        {"Q:\\CHURCH.BMP", "Cannot open file Q:\\CHURCH.BMP"},
     };
     for (const Case& c : cases) {
         try {
@@ -91,7 +91,8 @@ TEST_F(PictureTest, ABitmapOverTheReadLimitIsSaidToBeTooLarge)
         Image->Picture().LoadFromFile(QStringLiteral("C:\\HUGE.BMP"));
         ADD_FAILURE() << "taken";
     } catch (const rtl::EInOutError& error) {
-        EXPECT_EQ(error.Message(), QStringLiteral("Cannot open file C:\\HUGE.BMP: it is larger than 64 MB"));
+        EXPECT_EQ(error.Message(),
+                  QStringLiteral("Cannot open file C:\\HUGE.BMP: it is larger than 64 MB"));
     }
     EXPECT_EQ(Image->Picture().Width(), 312);
 }

@@ -42,7 +42,8 @@ protected:
             const auto combos = dialog->findChildren<QComboBox*>();
             for (QComboBox* combo : combos)
                 for (int i = 0; i < combo->count(); ++i)
-                    (combo->accessibleName() == "Printer" ? seen.printers : seen.otherChoices) << combo->itemText(i);
+                    (combo->accessibleName() == "Printer" ? seen.printers : seen.otherChoices)
+                        << combo->itemText(i);
             if (user)
                 user(*dialog);
             dialog->accept();

@@ -26,7 +26,7 @@ protected:
         }
     }
 
-    RecordingPrinter Paper{ 300 };
+    RecordingPrinter Paper{300};
 };
 
 TEST_F(PrinterTest, AJobIsOneDocumentUnderTheFirst31CharactersOfItsTitle)
@@ -40,7 +40,8 @@ TEST_F(PrinterTest, AJobIsOneDocumentUnderTheFirst31CharactersOfItsTitle)
     EXPECT_FALSE(printer.JobInProgress());
     ASSERT_EQ(Paper.Printed().size(), 1u);
     EXPECT_EQ(Paper.Printed()[0].Title, QStringLiteral("Return Address Labels for Grace"));
-    EXPECT_EQ(Paper.Printed()[0].PlacedTexts(), QStringList({ QStringLiteral("60,180 Grace Church") }));
+    EXPECT_EQ(Paper.Printed()[0].PlacedTexts(),
+              QStringList({QStringLiteral("60,180 Grace Church")}));
 }
 
 TEST_F(PrinterTest, ASecondJobWhileOneIsInProgressIsRefused)

@@ -209,7 +209,8 @@ TEST_F(StringGridTest, OwnerDrawnCellsGetTheirRectangleAndTheCanvas)
     Grid->SetColumnWidth(0, 62);
     int painted = 0;
     ui::TRect first;
-    Grid->OnDrawCell = [&](ui::TObject*, int col, int row, const ui::TRect& rect, ui::TGridDrawState) {
+    Grid->OnDrawCell = [&](ui::TObject*, int col, int row, const ui::TRect& rect,
+                           ui::TGridDrawState) {
         ++painted;
         if (col == 0 && row == 0)
             first = rect;

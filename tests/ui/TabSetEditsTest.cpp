@@ -27,7 +27,8 @@ protected:
     {
         auto* strip = ui::detail::WidgetOf(*Tabs)->findChild<ui::detail::TabStrip*>();
         QStringList shown;
-        const auto buttons = strip->findChildren<ui::detail::TabButton*>(Qt::FindDirectChildrenOnly);
+        const auto buttons =
+            strip->findChildren<ui::detail::TabButton*>(Qt::FindDirectChildrenOnly);
         for (int i = 0; i < int(buttons.size()); ++i)
             shown << strip->Button(i)->text() + u'|' + strip->Button(i)->accessibleName();
         return shown;

@@ -27,13 +27,15 @@ protected:
         Notebook = new ui::TTabbedNotebook(Form);
         Notebook->SetAlign(ui::alClient);
         Notebook->SetTabsPerRow(5);
-        for (const char* caption : { "Calendar", "Address Book", "Prospects", "Members", "Organizations", "Sermons",
-                                     "Events", "Attendance", "Giving", "Budget" })
+        for (const char* caption :
+             {"Calendar", "Address Book", "Prospects", "Members", "Organizations", "Sermons",
+              "Events", "Attendance", "Giving", "Budget"})
             Notebook->AddPage(QString::fromLatin1(caption));
         Notebook->OnChange = [this](ui::TObject*, int newTab, bool& allow) {
-            Changes.push_back({ newTab, Notebook->PageIndex() });
+            Changes.push_back({newTab, Notebook->PageIndex()});
             if (Fail)
-                throw rtl::EDatabaseError(QStringLiteral("Table 'SAMPLE1' has no index for fields 'GROUP'"));
+                throw rtl::EDatabaseError(
+                    QStringLiteral("Table 'SAMPLE1' has no index for fields 'GROUP'"));
             allow = Allow;
         };
         Form->ShowForm();
@@ -101,7 +103,7 @@ protected:
             Tabs->Tabs().AppendString(QString(QLatin1Char(letter)));
         Tabs->SetTabIndex(0);
         Tabs->OnChange = [this](ui::TObject*, int newTab, bool& allow) {
-            Changes.push_back({ newTab, Tabs->TabIndex() });
+            Changes.push_back({newTab, Tabs->TabIndex()});
             allow = Allow;
         };
         Form->ShowForm();

@@ -36,12 +36,12 @@ QImage Church()
     p.setBrush(QColor(245, 242, 235));
     p.drawRect(70, 190, 200, 110);
     p.setBrush(QColor(150, 40, 35));
-    p.drawPolygon(QPolygon({ QPoint(60, 195), QPoint(170, 130), QPoint(280, 195) }));
+    p.drawPolygon(QPolygon({QPoint(60, 195), QPoint(170, 130), QPoint(280, 195)}));
     // Tower, spire and cross.
     p.setBrush(QColor(245, 242, 235));
     p.drawRect(40, 140, 60, 160);
     p.setBrush(QColor(150, 40, 35));
-    p.drawPolygon(QPolygon({ QPoint(32, 145), QPoint(70, 40), QPoint(108, 145) }));
+    p.drawPolygon(QPolygon({QPoint(32, 145), QPoint(70, 40), QPoint(108, 145)}));
     p.setPen(QPen(QColor(200, 170, 60), 5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(70, 40, 70, 8);
     p.drawLine(58, 20, 82, 20);
@@ -56,7 +56,7 @@ QImage Church()
     p.drawPath(door);
     p.setPen(QPen(QColor(60, 60, 90), 2));
     p.setBrush(QColor(90, 150, 210));
-    for (int x : { 120, 170, 220 }) {
+    for (int x : {120, 170, 220}) {
         QPainterPath window;
         window.moveTo(x, 275);
         window.lineTo(x, 232);
@@ -83,7 +83,8 @@ QImage InstallDisk()
     // The diskette, its corner cut.
     p.setPen(QPen(QColor(20, 30, 70), 3));
     p.setBrush(QColor(40, 70, 160));
-    p.drawPolygon(QPolygon({ QPoint(46, 20), QPoint(246, 20), QPoint(266, 40), QPoint(266, 190), QPoint(46, 190) }));
+    p.drawPolygon(QPolygon(
+        {QPoint(46, 20), QPoint(246, 20), QPoint(266, 40), QPoint(266, 190), QPoint(46, 190)}));
     p.setBrush(QColor(190, 195, 205));
     p.drawRect(106, 20, 100, 52);
     p.setBrush(QColor(40, 70, 160));
@@ -91,18 +92,18 @@ QImage InstallDisk()
     p.setBrush(QColor(250, 250, 245));
     p.drawRect(76, 100, 160, 84);
     p.setPen(QPen(QColor(150, 40, 35), 3));
-    for (int y : { 122, 142, 162 })
+    for (int y : {122, 142, 162})
         p.drawLine(92, y, 220, y);
     // The arrow.
     p.setPen(QPen(QColor(30, 90, 30), 3));
     p.setBrush(QColor(70, 160, 60));
-    p.drawPolygon(QPolygon({ QPoint(136, 200), QPoint(176, 200), QPoint(176, 244), QPoint(204, 244), QPoint(156, 290),
-                             QPoint(108, 244), QPoint(136, 244) }));
+    p.drawPolygon(QPolygon({QPoint(136, 200), QPoint(176, 200), QPoint(176, 244), QPoint(204, 244),
+                            QPoint(156, 290), QPoint(108, 244), QPoint(136, 244)}));
     // The folder.
     p.setPen(QPen(QColor(120, 90, 20), 3));
     p.setBrush(QColor(240, 200, 80));
-    p.drawPolygon(QPolygon({ QPoint(40, 280), QPoint(110, 280), QPoint(125, 295), QPoint(272, 295), QPoint(272, 348),
-                             QPoint(40, 348) }));
+    p.drawPolygon(QPolygon({QPoint(40, 280), QPoint(110, 280), QPoint(125, 295), QPoint(272, 295),
+                            QPoint(272, 348), QPoint(40, 348)}));
     p.end();
     return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
 }
@@ -111,8 +112,9 @@ void Page(QPainter& p, int left, int top, int width, int height)
 {
     p.setPen(Qt::black);
     p.setBrush(Qt::white);
-    p.drawPolygon(QPolygon({ QPoint(left, top), QPoint(left + width - 4, top), QPoint(left + width, top + 4),
-                             QPoint(left + width, top + height), QPoint(left, top + height) }));
+    p.drawPolygon(
+        QPolygon({QPoint(left, top), QPoint(left + width - 4, top), QPoint(left + width, top + 4),
+                  QPoint(left + width, top + height), QPoint(left, top + height)}));
 }
 
 QImage Glyph(TBuiltInPicture picture)
@@ -131,7 +133,7 @@ QImage Glyph(TBuiltInPicture picture)
         p.setBrush(QColor(230, 190, 60));
         p.drawRect(1, 4, 12, 10);
         p.setBrush(QColor(250, 220, 110));
-        p.drawPolygon(QPolygon({ QPoint(3, 7), QPoint(15, 7), QPoint(13, 14), QPoint(1, 14) }));
+        p.drawPolygon(QPolygon({QPoint(3, 7), QPoint(15, 7), QPoint(13, 14), QPoint(1, 14)}));
         break;
     case TBuiltInPicture::SaveChurch:
         p.setPen(Qt::black);
@@ -153,7 +155,7 @@ QImage Glyph(TBuiltInPicture picture)
     case TBuiltInPicture::MailingLabels:
         p.setPen(Qt::black);
         p.setBrush(Qt::white);
-        for (int y : { 1, 6, 11 }) {
+        for (int y : {1, 6, 11}) {
             p.drawRect(2, y, 11, 3);
             p.drawLine(4, y + 2, 10, y + 2);
         }
@@ -182,7 +184,8 @@ QImage Glyph(TBuiltInPicture picture)
         p.setBrush(QColor(150, 200, 250));
         p.drawRect(1, 2, 13, 11);
         p.setBrush(QColor(60, 140, 60));
-        p.drawPolygon(QPolygon({ QPoint(2, 12), QPoint(6, 6), QPoint(9, 10), QPoint(11, 8), QPoint(13, 12) }));
+        p.drawPolygon(
+            QPolygon({QPoint(2, 12), QPoint(6, 6), QPoint(9, 10), QPoint(11, 8), QPoint(13, 12)}));
         p.setBrush(Qt::yellow);
         p.drawEllipse(QRect(9, 3, 3, 3));
         break;
@@ -208,7 +211,7 @@ QImage Glyph(TBuiltInPicture picture)
     case TBuiltInPicture::Yes:
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(0, 130, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygon({ QPoint(2, 8), QPoint(6, 12), QPoint(14, 3) }));
+        p.drawPolyline(QPolygon({QPoint(2, 8), QPoint(6, 12), QPoint(14, 3)}));
         break;
     case TBuiltInPicture::Cancel:
         p.setRenderHint(QPainter::Antialiasing);

@@ -4,12 +4,13 @@
 // save or a move. A control derives from its own control class and from this, and supplies how
 // it shows and stores the value.
 #include <QString>
+
 #include <memory>
 
 namespace db {
 class TDataSource;
 class TField;
-}
+} // namespace db
 
 namespace ui::detail {
 

@@ -2,7 +2,9 @@
 // The link of a one-field data-aware control to its data source: it finds the field by name
 // and passes the dataset's news on to the control.
 #include "db/TDataLink.h"
+
 #include <QString>
+
 #include <functional>
 
 namespace db {

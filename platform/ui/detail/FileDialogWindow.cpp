@@ -60,7 +60,8 @@ bool IsPattern(const QString& name)
 
 } // namespace
 
-FileDialogWindow::FileDialogWindow(QWidget* parent, const FileDialogRequest& request, TDialogService& dialogs)
+FileDialogWindow::FileDialogWindow(QWidget* parent, const FileDialogRequest& request,
+                                   TDialogService& dialogs)
     : QFileDialog(parent, request.Title), m_request(request), m_dialogs(dialogs)
 {
     setOption(QFileDialog::DontUseNativeDialog);
@@ -93,7 +94,8 @@ FileDialogWindow::FileDialogWindow(QWidget* parent, const FileDialogRequest& req
         // Every key lays the whole line out again and completes it: a name beyond the
         // longest the program can use is refused as it is typed, so no key costs more.
         m_nameEdit->setMaxLength(LongestFileName);
-        connect(m_nameEdit, &QLineEdit::textChanged, this, [this](const QString& text) { NameEdited(text); });
+        connect(m_nameEdit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { NameEdited(text); });
         m_nameEdit->setText(shownName);
     }
 }
@@ -107,7 +109,8 @@ void FileDialogWindow::NameEdited(const QString& text)
 {
     // Qt disables the button for names it finds no file of; the program judges them on Enter.
     if (auto* box = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
-        if (QPushButton* button = box->button(m_request.Save ? QDialogButtonBox::Save : QDialogButtonBox::Open))
+        if (QPushButton* button =
+                box->button(m_request.Save ? QDialogButtonBox::Save : QDialogButtonBox::Open))
             button->setEnabled(!text.trimmed().isEmpty());
 }
 

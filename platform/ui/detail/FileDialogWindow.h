@@ -5,6 +5,7 @@
 #include "ui/TDialogService.h"
 
 #include <QFileDialog>
+
 #include <optional>
 
 class QLineEdit;

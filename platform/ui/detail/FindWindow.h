@@ -1,6 +1,7 @@
 #pragma once
 // The window of a find dialog.
 #include "ui/TFindDialog.h"
+
 #include <QDialog>
 
 class QCheckBox;

@@ -26,15 +26,16 @@ struct NamedColor {
 
 // The colours the old font dialog offered.
 const NamedColor Colors[] = {
-    {"Black", clBlack},   {"Maroon", clMaroon}, {"Green", clGreen}, {"Olive", clOlive},
-    {"Navy", clNavy},     {"Purple", clPurple}, {"Teal", clTeal},   {"Gray", clGray},
-    {"Silver", clSilver}, {"Red", clRed},       {"Lime", clLime},   {"Yellow", clYellow},
-    {"Blue", clBlue},     {"Fuchsia", clFuchsia}, {"Aqua", clAqua}, {"White", clWhite},
+    {"Black", clBlack},   {"Maroon", clMaroon},   {"Green", clGreen}, {"Olive", clOlive},
+    {"Navy", clNavy},     {"Purple", clPurple},   {"Teal", clTeal},   {"Gray", clGray},
+    {"Silver", clSilver}, {"Red", clRed},         {"Lime", clLime},   {"Yellow", clYellow},
+    {"Blue", clBlue},     {"Fuchsia", clFuchsia}, {"Aqua", clAqua},   {"White", clWhite},
 };
 
 } // namespace
 
-void TakeChosenFont(TFont& font, const QFont& offered, const QFont& chosen, TColor chosenColor, bool effects)
+void TakeChosenFont(TFont& font, const QFont& offered, const QFont& chosen, TColor chosenColor,
+                    bool effects)
 {
     TFont result = font;
     if (chosen.family() != offered.family())
@@ -85,7 +86,8 @@ bool RunFontChooser(TFont& font, const FontDialogRequest& request)
     }
     if (current < 0) {
         // A system colour (the window text) stays as it is unless another is chosen.
-        colors->insertItem(0, QStringLiteral("Automatic"), QVariant::fromValue(quint32(font.Color())));
+        colors->insertItem(0, QStringLiteral("Automatic"),
+                           QVariant::fromValue(quint32(font.Color())));
         current = 0;
     }
     colors->setCurrentIndex(current);

@@ -10,7 +10,8 @@
 
 namespace ui::detail {
 
-FormWindow::FormWindow(TForm& form) : QWidget(nullptr, Qt::Window), m_form(form), m_client(new QWidget(this))
+FormWindow::FormWindow(TForm& form)
+    : QWidget(nullptr, Qt::Window), m_form(form), m_client(new QWidget(this))
 {
     m_client->setObjectName(QStringLiteral("client"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Drawing of the old raised and lowered 3D frames of panels, bevels and fixed grid cells.
 #include "ui/Types.h"
+
 #include <QPainter>
 #include <QRect>
 

@@ -22,12 +22,14 @@ namespace {
 
 QString PdfPrinterName()
 {
-    return QStringLiteral("PDF file in %1").arg(QDir::toNativeSeparators(os::VestrioHome() + QStringLiteral("/printed")));
+    return QStringLiteral("PDF file in %1")
+        .arg(QDir::toNativeSeparators(os::VestrioHome() + QStringLiteral("/printed")));
 }
 
 bool UsesPdf(const QPrinter& printer)
 {
-    return printer.outputFormat() == QPrinter::PdfFormat || QPrinterInfo::availablePrinterNames().isEmpty();
+    return printer.outputFormat() == QPrinter::PdfFormat
+           || QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 // The printer row shared by both dialogs.
@@ -82,7 +84,8 @@ bool RunPrinterSetup(QPrinter& printer)
         const char* name;
         QPageSize::PageSizeId id;
     };
-    const Paper papers[] = {{"Letter", QPageSize::Letter}, {"Legal", QPageSize::Legal}, {"A4", QPageSize::A4}};
+    const Paper papers[] = {
+        {"Letter", QPageSize::Letter}, {"Legal", QPageSize::Legal}, {"A4", QPageSize::A4}};
     auto* paper = new QComboBox(&dialog);
     for (const Paper& p : papers) {
         paper->addItem(QString::fromLatin1(p.name), int(p.id));
@@ -95,7 +98,8 @@ bool RunPrinterSetup(QPrinter& printer)
 
     auto* orientation = new QComboBox(&dialog);
     orientation->addItems({QStringLiteral("Portrait"), QStringLiteral("Landscape")});
-    orientation->setCurrentIndex(printer.pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0);
+    orientation->setCurrentIndex(printer.pageLayout().orientation() == QPageLayout::Landscape ? 1
+                                                                                              : 0);
     auto* orientationLabel = new QLabel(QStringLiteral("&Orientation:"), &dialog);
     orientationLabel->setBuddy(orientation);
     form->addRow(orientationLabel, orientation);
@@ -105,7 +109,8 @@ bool RunPrinterSetup(QPrinter& printer)
         return false;
     ApplyPrinter(printer, printers->currentText());
     printer.setPageSize(QPageSize(QPageSize::PageSizeId(paper->currentData().toInt())));
-    printer.setPageOrientation(orientation->currentIndex() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageOrientation(orientation->currentIndex() == 1 ? QPageLayout::Landscape
+                                                                : QPageLayout::Portrait);
     return true;
 }
 

@@ -12,13 +12,20 @@ QColor QtColor(TColor color)
     if (color & 0x80000000u) {
         const QPalette palette = QApplication::palette();
         switch (color) {
-        case clWindow: return palette.color(QPalette::Base);
-        case clWindowText: return palette.color(QPalette::Text);
-        case clBtnFace: return palette.color(QPalette::Button);
-        case clBtnText: return palette.color(QPalette::ButtonText);
-        case clHighlight: return palette.color(QPalette::Highlight);
-        case clHighlightText: return palette.color(QPalette::HighlightedText);
-        default: return palette.color(QPalette::Window);
+        case clWindow:
+            return palette.color(QPalette::Base);
+        case clWindowText:
+            return palette.color(QPalette::Text);
+        case clBtnFace:
+            return palette.color(QPalette::Button);
+        case clBtnText:
+            return palette.color(QPalette::ButtonText);
+        case clHighlight:
+            return palette.color(QPalette::Highlight);
+        case clHighlightText:
+            return palette.color(QPalette::HighlightedText);
+        default:
+            return palette.color(QPalette::Window);
         }
     }
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));

@@ -8,7 +8,8 @@
 
 namespace ui::detail {
 
-TabButton::TabButton(TabStrip& strip, int index) : QAbstractButton(&strip), m_strip(strip), m_index(index)
+TabButton::TabButton(TabStrip& strip, int index)
+    : QAbstractButton(&strip), m_strip(strip), m_index(index)
 {
     setFocusPolicy(Qt::NoFocus);
     setCheckable(true);
@@ -36,7 +37,8 @@ void TabButton::paintEvent(QPaintEvent*)
     // The selected tab stands out and joins the page; the others sit back by two pixels.
     if (!selected)
         r = top ? r.adjusted(1, 2, -1, 0) : r.adjusted(1, 0, -1, -2);
-    p.fillRect(r, selected ? palette.color(QPalette::Button) : palette.color(QPalette::Button).darker(108));
+    p.fillRect(r, selected ? palette.color(QPalette::Button)
+                           : palette.color(QPalette::Button).darker(108));
     p.setPen(palette.color(QPalette::Light));
     if (top) {
         p.drawLine(r.left(), r.bottom(), r.left(), r.top() + 2);
@@ -144,7 +146,8 @@ void TabStrip::LayoutTabs()
         const int column = int(i) % m_tabsPerRow;
         // Rows counted from the page: the selected row first, the others in their order.
         const int fromPage = row == selectedRow ? 0 : (row < selectedRow ? row + 1 : row);
-        const int y = m_edge == Edge::Top ? (rows - 1 - fromPage) * rowHeight : fromPage * rowHeight;
+        const int y =
+            m_edge == Edge::Top ? (rows - 1 - fromPage) * rowHeight : fromPage * rowHeight;
         const int w = column == m_tabsPerRow - 1 ? width() - column * tabWidth : tabWidth;
         m_buttons[i]->setGeometry(column * tabWidth, y, w, rowHeight);
     }
@@ -181,6 +184,5 @@ void TabStrip::keyPressEvent(QKeyEvent* event)
     if (OnTabChosen)
         OnTabChosen(target);
 }
-
 
 } // namespace ui::detail

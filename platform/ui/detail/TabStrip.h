@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QStringList>
 #include <QWidget>
+
 #include <functional>
 #include <vector>
 

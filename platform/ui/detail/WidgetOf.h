@@ -3,6 +3,7 @@
 // widgets. The program's own code never includes this.
 #include "ui/TControl.h"
 #include "ui/TMenuItem.h"
+
 #include <QAction>
 #include <QWidget>
 
