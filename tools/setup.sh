@@ -2,7 +2,7 @@
 # Sourced, not run.
 vestrio_packages=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev sqlite3 libgtest-dev
   libgmock-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick fonts-liberation
-  at-spi2-core python3-pyatspi poppler-utils desktop-file-utils)
+  at-spi2-core python3-pyatspi poppler-utils desktop-file-utils clang-format)
 
 vestrio_missing_packages() {
   local p
