@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -24,7 +25,12 @@ rtl::EPrinterError PrinterError(const char* text)
 // Qt's printer; with no printer installed, a PDF file in the home's "printed" folder.
 class TPrinter::QtDevice : public TPrintDevice {
 public:
-    QtDevice() : m_printer(QPrinter::HighResolution) {}
+    QtDevice() : m_printer(QPrinter::HighResolution)
+    {
+        // The reports are laid out for paper 8.5 inches wide: the PDF printer starts on it.
+        if (QPrinterInfo::availablePrinterNames().isEmpty())
+            m_printer.setPageSize(QPageSize(QPageSize::Letter));
+    }
 
     QString Name() const override
     {

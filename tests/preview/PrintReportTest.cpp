@@ -347,6 +347,8 @@ TEST_F(PdfPrintTest, ASixtyHouseholdListPrintsEveryRowAcrossItsPages)
             << r;
     const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))));
+    // Letter, the paper the header is centred for.
+    EXPECT_TRUE(info.contains(QStringLiteral("(letter)"))) << info.toStdString();
     // Kept for a person to look at.
     RunTool(QStringLiteral("pdftoppm"),
             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
