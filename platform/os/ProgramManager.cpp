@@ -201,10 +201,10 @@ bool ProgramManager::CreateGroup(const QString& group)
     const QString directoryName = QFileInfo(DirectoryFileOf(group)).fileName();
     const QString directory = QStringLiteral("[Desktop Entry]\nType=Directory\nName=")
                               + desktop::EscapeValue(group) + QStringLiteral("\n");
+    // Menu readers know the file by its root element and fetch no document type.
     const QString menu =
         QStringLiteral(
-            "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-            " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
+            "<!DOCTYPE Menu>\n"
             "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>%1</Name>\n"
             "    <Directory>%2</Directory>\n    <Include>\n      <Category>%3</Category>\n"
             "    </Include>\n  </Menu>\n</Menu>\n")
