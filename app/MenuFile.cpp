@@ -3,12 +3,12 @@
 #include "ChurchFile.h"
 #include "ChurchIndexes.h"
 #include "Menu.h"
+#include "PathFits.h"
 
 #include "db/TableName.h"
 #include "os/DosFiles.h"
 #include "os/DosPath.h"
 #include "rtl/Exceptions.h"
-#include "rtl/ShortString.h"
 #include "rtl/TStrings.h"
 #include "ui/MessageDialogs.h"
 #include "ui/TMemo.h"
@@ -33,18 +33,6 @@ int AskToSave(const QString& question)
     using ui::MessageButton;
     return ui::ShowMessageDialog(question, ui::MessageKind::Confirmation,
                                  MessageButton::Yes | MessageButton::No | MessageButton::Cancel, 0);
-}
-
-// The church file's path is kept as a short string (ChurchFileName, LastFile); a longer one
-// would be cut into the name of some other file, so it is refused.
-bool PathFits(const QString& path)
-{
-    if (path.size() <= rtl::ShortStringMax)
-        return true;
-    ui::ShowPlainMessage(
-        QStringLiteral("The path %1 is longer than %2 characters. Please choose a shorter one.")
-            .arg(path, QString::number(rtl::ShortStringMax)));
-    return false;
 }
 
 // The tables that the church's own tables would replace. A save over the tables it is made

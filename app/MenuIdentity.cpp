@@ -3,31 +3,15 @@
 // into the open church file at once.
 #include "ChurchFile.h"
 #include "Menu.h"
+#include "PathFits.h"
 
 #include "rtl/ShortString.h"
 #include "rtl/TStrings.h"
-#include "ui/MessageDialogs.h"
 #include "ui/TCalendar.h"
 #include "ui/TImage.h"
 #include "ui/TMemo.h"
 #include "ui/TOpenDialog.h"
 #include "ui/TPanel.h"
-
-namespace {
-
-// The picture's path is kept as a short string (church file line 5); a longer one would be cut
-// into the name of another file, which every later open of the church would then try to load.
-bool PicturePathFits(const QString& path)
-{
-    if (path.size() <= rtl::ShortStringMax)
-        return true;
-    ui::ShowPlainMessage(
-        QStringLiteral("The path %1 is longer than %2 characters. Please choose a shorter one.")
-            .arg(path, QString::number(rtl::ShortStringMax)));
-    return false;
-}
-
-} // namespace
 
 bool TFVestrio::MayWriteChurchFile() const
 {
@@ -85,7 +69,7 @@ void TFVestrio::BtnRtnImageClick(ui::TObject* sender)
     if (!OpenDialog2->Execute())
         return;
     const QString path = OpenDialog2->FileName();
-    if (!PicturePathFits(path))
+    if (!PathFits(path))
         return;
     // The church takes the picture only once it has loaded: a file that is not a bitmap never
     // becomes the picture that every later open of the church would stop on.

@@ -51,6 +51,21 @@ void FocusIfShowing(ui::TWinControl* control)
         control->TakeFocus();
 }
 
+// The record of an item just added at that index: the numbering first makes room for it.
+void StartPosition(TFVestrio& w, int added, const QString& organization, const QString& group,
+                   int parent)
+{
+    w.AddedIndex = added;
+    PositionNumbering(w.Table4).MakeRoom(added);
+    w.Table4.Refresh();
+    w.Table4Organization.SetReadOnly(false);
+    w.Table4.StartAppend();
+    w.Table4Organization.SetStringValue(organization);
+    w.Table4Group.SetStringValue(group);
+    w.Table4Node.SetIntegerValue(added);
+    w.Table4Parent.SetIntegerValue(parent);
+}
+
 } // namespace
 
 void TFVestrio::BuildOrganizationOutline()
@@ -148,15 +163,7 @@ void TFVestrio::ButtonAddClick(ui::TObject* sender)
     const bool wasEmpty = Outline1->NodeCount() == 0;
     EndPendingEdit(Table4);
     const int added = Outline1->AddNode(s, Blank);
-    AddedIndex = added;
-    PositionNumbering(Table4).MakeRoom(added);
-    Table4.Refresh();
-    Table4Organization.SetReadOnly(false);
-    Table4.StartAppend();
-    Table4Organization.SetStringValue(organization);
-    Table4Group.SetStringValue(group);
-    Table4Node.SetIntegerValue(added);
-    Table4Parent.SetIntegerValue(parent);
+    StartPosition(*this, added, organization, group, parent);
     if (wasEmpty) {
         // No click shows the new item: the lookup must not keep the last item's holder.
         DBLookupName->SetText(QString());
@@ -183,15 +190,7 @@ void TFVestrio::ButtonAddChildClick(ui::TObject* sender)
     const QString organization = TitlePart(Outline1->NodeAt(node->TopAncestorIndex())->NodeText());
     EndPendingEdit(Table4);
     const int added = Outline1->AddChildNode(s, Blank);
-    AddedIndex = added;
-    PositionNumbering(Table4).MakeRoom(added);
-    Table4.Refresh();
-    Table4Organization.SetReadOnly(false);
-    Table4.StartAppend();
-    Table4Organization.SetStringValue(organization);
-    Table4Group.SetStringValue(group);
-    Table4Node.SetIntegerValue(added);
-    Table4Parent.SetIntegerValue(s);
+    StartPosition(*this, added, organization, group, s);
     DBLookupName->SetLookupValue(QString());
     if (!node->IsExpanded())
         node->ExpandNode();

@@ -2,6 +2,7 @@
 // preview, which is then shown modally. Sizes in inches are screen pixels at the screen's
 // pixels per inch, read once per command; font sizes in points are taken at the same.
 #include "Menu.h"
+#include "ReportSizes.h"
 
 #include "db/TTable.h"
 #include "preview/Preview.h"
@@ -13,21 +14,10 @@
 #include "ui/TPanel.h"
 #include "ui/TStringGrid.h"
 
-#include <cmath>
-
 namespace {
 
-// Halves to the even neighbour.
-int InchesToPixels(double inches, int ppi)
-{
-    return int(std::nearbyint(inches * ppi));
-}
-
-void SetFontPoints(ui::TFont& font, int points, int ppi)
-{
-    font.SetPixelsPerInch(ppi);
-    font.SetSize(points);
-}
+using reports::InchesToPixels;
+using reports::SetFontPoints;
 
 // Member 0, Prospect 1, Other 2; every other text (case counts) is a member's.
 qint16 PhoneListGroup(const QString& group)
@@ -94,12 +84,7 @@ void TFVestrio::MMailingLabelsClick(ui::TObject* sender)
 {
     Q_UNUSED(sender);
     TFPreview& preview = *FPreview;
-    preview.SetCaption(QStringLiteral("Mailing Labels"));
-    preview.Header->Lines().RemoveAll();
-    preview.HeaderPanel->SetVisible(false);
-    preview.BExpand->SetVisible(false);
-    preview.BHeader->SetVisible(false);
-    preview.BFilter->SetVisible(false);
+    reports::ShowGridOnly(preview, QStringLiteral("Mailing Labels"));
 
     ui::TStringGrid& grid = *preview.StringGrid;
     grid.SetRowCount(4);

@@ -2,6 +2,7 @@
 // picture beside the church's name and three address lines, shown in the report preview. Every
 // label is exactly one inch high at the screen's pixels per inch.
 #include "Menu.h"
+#include "ReportSizes.h"
 
 #include "preview/Preview.h"
 #include "rtl/TStrings.h"
@@ -12,8 +13,6 @@
 #include "ui/TPanel.h"
 #include "ui/TStringGrid.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr int SheetRows = 50;
@@ -22,11 +21,7 @@ constexpr int LabelRows = 10;
 constexpr int LabelColumns = 3;
 constexpr int RowsPerLabel = 5;
 
-// Halves to the even neighbour.
-int InchesToPixels(double inches, int ppi)
-{
-    return int(std::nearbyint(inches * ppi));
-}
+using reports::InchesToPixels;
 
 } // namespace
 
@@ -34,13 +29,7 @@ void TFVestrio::PReturnAddrClick(ui::TObject* sender)
 {
     Q_UNUSED(sender);
     TFPreview& preview = *FPreview;
-    preview.SetCaption(QStringLiteral("Return Address Labels"));
-    preview.Header->Lines().RemoveAll();
-    // With Filters hidden the preview filters nothing.
-    preview.HeaderPanel->SetVisible(false);
-    preview.BExpand->SetVisible(false);
-    preview.BHeader->SetVisible(false);
-    preview.BFilter->SetVisible(false);
+    reports::ShowGridOnly(preview, QStringLiteral("Return Address Labels"));
 
     // Counts before sizes: an own size needs its column or row, and a default discards them.
     ui::TStringGrid& grid = *preview.StringGrid;
@@ -68,8 +57,7 @@ void TFVestrio::PReturnAddrClick(ui::TObject* sender)
     const int remainder = ppi - RowsPerLabel * grid.DefaultRowHeight();
 
     // Only the size: the typeface stays as the preview's grid last had it.
-    grid.Font().SetPixelsPerInch(ppi);
-    grid.Font().SetSize(10);
+    reports::SetFontPoints(grid.Font(), 10, ppi);
 
     // One picture control in every picture cell, drawn at its own size from the cell's corner.
     LabelPicture->Picture().CopyFrom(Image1->Picture());

@@ -49,6 +49,15 @@ QString WithoutLeadingBlanks(const QString& text)
     return text.mid(at);
 }
 
+// A point just added: selected, and its text in the edit line to be typed.
+void EditNewPoint(TFVestrio& w, int j)
+{
+    w.OutlineChanged = true;
+    w.OutlineSermon->SetSelectedIndex(j);
+    w.EditSermon->SetText(w.OutlineSermon->NodeAt(j)->NodeText());
+    w.EditSermon->TakeFocus();
+}
+
 } // namespace
 
 QString TFVestrio::SermonDir() const
@@ -296,10 +305,7 @@ void TFVestrio::BPointClick(ui::TObject* sender)
 {
     Q_UNUSED(sender);
     const int j = OutlineSermon->AddNode(OutlineSermon->SelectedIndex(), QString());
-    OutlineChanged = true;
-    OutlineSermon->SetSelectedIndex(j);
-    EditSermon->SetText(OutlineSermon->NodeAt(j)->NodeText());
-    EditSermon->TakeFocus();
+    EditNewPoint(*this, j);
 }
 
 void TFVestrio::BSubPointClick(ui::TObject* sender)
@@ -309,11 +315,8 @@ void TFVestrio::BSubPointClick(ui::TObject* sender)
     if (i == 0)
         return;
     const int j = OutlineSermon->AddChildNode(i, QString());
-    OutlineChanged = true;
     OutlineSermon->NodeAt(i)->ExpandNode();
-    OutlineSermon->SetSelectedIndex(j);
-    EditSermon->SetText(OutlineSermon->NodeAt(j)->NodeText());
-    EditSermon->TakeFocus();
+    EditNewPoint(*this, j);
 }
 
 void TFVestrio::BRemoveClick(ui::TObject* sender)

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,24 @@ public:
 private:
     QTemporaryDir m_home;
 };
+
+// The one object of type T a benchmark program makes at its first use; Slot<T>().reset() ends
+// it before the application does.
+template <class T>
+std::unique_ptr<T>& Slot()
+{
+    static std::unique_ptr<T> object;
+    return object;
+}
+
+template <class T>
+T& Instance()
+{
+    std::unique_ptr<T>& object = Slot<T>();
+    if (!object)
+        object = std::make_unique<T>();
+    return *object;
+}
 
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:

@@ -6,6 +6,8 @@
 // outside the timing. A change's cost should grow no faster than the records it reads afresh
 // (the tables it reopens, the households it orders anew): the summary at the end puts the two
 // sizes side by side with the growth of those records.
+#include "BenchSupport.h"
+
 #include "app/Menu.h"
 #include "os/DosPath.h"
 #include "os/TIniFile.h"
@@ -206,18 +208,9 @@ private:
 };
 
 // Made at the first benchmark, gone before the application.
-std::unique_ptr<Bench>& TheBenchSlot()
-{
-    static std::unique_ptr<Bench> bench;
-    return bench;
-}
-
 Bench& TheBench()
 {
-    std::unique_ptr<Bench>& bench = TheBenchSlot();
-    if (!bench)
-        bench = std::make_unique<Bench>();
-    return *bench;
+    return bench::Instance<Bench>();
 }
 
 // Milliseconds a change, by (page, from, households); the last run of a benchmark counts.
@@ -298,7 +291,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     PrintSummary();
-    TheBenchSlot().reset();
+    bench::Slot<Bench>().reset();
     benchmark::Shutdown();
     return 0;
 }

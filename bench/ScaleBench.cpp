@@ -12,6 +12,7 @@
 //             tables' opening included, against the same walk against SQLite (opening
 //             included)
 // The table at the end gives the figures and the ratios.
+#include "BenchSupport.h"
 #include "ScaleChurch.h"
 
 #include "app/Menu.h"
@@ -311,18 +312,10 @@ private:
     int m_open = 0;
 };
 
-std::unique_ptr<Bench>& TheBenchSlot()
-{
-    static std::unique_ptr<Bench> bench;
-    return bench;
-}
-
+// Made at the first benchmark, gone before the application.
 Bench& TheBench()
 {
-    std::unique_ptr<Bench>& bench = TheBenchSlot();
-    if (!bench)
-        bench = std::make_unique<Bench>();
-    return *bench;
+    return bench::Instance<Bench>();
 }
 
 // Milliseconds per run, by (figure, households).
@@ -597,7 +590,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     PrintSummary();
-    TheBenchSlot().reset();
+    bench::Slot<Bench>().reset();
     benchmark::Shutdown();
     return 0;
 }
