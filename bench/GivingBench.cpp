@@ -11,6 +11,7 @@
 #include "os/DosPath.h"
 #include "rtl/DateTime.h"
 #include "support/FixtureChurch.h"
+#include "support/RawSqlite.h"
 #include "ui/TApplication.h"
 
 #include <QDate>
@@ -39,62 +40,9 @@ QString HostTable(int households, int k)
     return os::HostPathOf(ChurchDir(households) + QStringLiteral("\\church%1.DB").arg(k));
 }
 
-// ---- SQLite handles, owned ------------------------------------------------------------------
-
-class Connection {
-public:
-    explicit Connection(const QString& path)
-    {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_handle, SQLITE_OPEN_READWRITE,
-                        nullptr);
-        // As the table engine keeps its files.
-        sqlite3_exec(m_handle,
-                     "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=DELETE; "
-                     "PRAGMA synchronous=FULL; PRAGMA cache_size=-8192",
-                     nullptr, nullptr, nullptr);
-    }
-    ~Connection() { sqlite3_close(m_handle); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    sqlite3* Handle() const { return m_handle; }
-    void Exec(const char* sql) { sqlite3_exec(m_handle, sql, nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* m_handle = nullptr;
-};
-
-class Statement {
-public:
-    Statement(const Connection& db, const char* sql)
-    {
-        if (sqlite3_prepare_v2(db.Handle(), sql, -1, &m_handle, nullptr) != SQLITE_OK)
-            std::fprintf(stderr, "prepare failed: %s\n", sqlite3_errmsg(db.Handle()));
-    }
-    ~Statement() { sqlite3_finalize(m_handle); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    sqlite3_stmt* Handle() const { return m_handle; }
-    void Run()
-    {
-        sqlite3_step(m_handle);
-        sqlite3_reset(m_handle);
-    }
-
-private:
-    sqlite3_stmt* m_handle = nullptr;
-};
-
-void BindText(sqlite3_stmt* statement, int index, const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
-
-QString Text(sqlite3_stmt* statement, int column)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                             sqlite3_column_bytes(statement, column));
-}
+constexpr auto AsTheEngine = testsupport::RawSqlite::Settings::AsTheEngine;
+using Connection = testsupport::RawSqlite;
+using Statement = testsupport::RawStatement;
 
 // ---- the generated churches -----------------------------------------------------------------
 
@@ -108,9 +56,9 @@ void BuildChurch(int households)
     static const char* const accounts[] = {"General Fund", "Building Fund",  "Missions",
                                            "Benevolence",  "Youth Ministry", "Music"};
 
-    Connection people(HostTable(households, 2));
-    Connection budget(HostTable(households, 6));
-    Connection gifts(HostTable(households, 7));
+    Connection people(HostTable(households, 2), AsTheEngine);
+    Connection budget(HostTable(households, 6), AsTheEngine);
+    Connection gifts(HostTable(households, 7), AsTheEngine);
     for (Connection* c : {&people, &budget, &gifts})
         c->Exec("BEGIN");
     {
@@ -122,26 +70,26 @@ void BuildChurch(int households)
                                  "VALUES (?1, ?2, ?3, 10)");
         for (int a = 0; a < 6; ++a) {
             sqlite3_bind_int(addAccount.Handle(), 1, 100 * (a + 1));
-            BindText(addAccount.Handle(), 2, QString::fromLatin1(accounts[a]));
+            addAccount.BindText(2, QString::fromLatin1(accounts[a]));
             addAccount.Run();
         }
         int memberNo = 0;
         for (int i = 0; i < households; ++i) {
             const QString last = QStringLiteral("Household%1").arg(i);
             for (int k = 0; k <= i % 4; ++k) {
-                BindText(addPerson.Handle(), 1, last);
-                BindText(addPerson.Handle(), 2, QString::fromLatin1(firstNames[k]));
+                addPerson.BindText(1, last);
+                addPerson.BindText(2, QString::fromLatin1(firstNames[k]));
                 sqlite3_bind_int(addPerson.Handle(), 3, ++memberNo);
                 addPerson.Run();
             }
-            BindText(addGift.Handle(), 1, Sunday.addDays(-7 * (1 + i % 20)).toString(Qt::ISODate));
+            addGift.BindText(1, Sunday.addDays(-7 * (1 + i % 20)).toString(Qt::ISODate));
             sqlite3_bind_int(addGift.Handle(), 2, memberNo);
             sqlite3_bind_int(addGift.Handle(), 3, 100 * (1 + i % 6));
             addGift.Run();
         }
         // The Sunday's givers spread over the people; one in ten gives to an unknown account.
         for (int g = 0; g < GiftsOnSunday; ++g) {
-            BindText(addGift.Handle(), 1, Sunday.toString(Qt::ISODate));
+            addGift.BindText(1, Sunday.toString(Qt::ISODate));
             sqlite3_bind_int(addGift.Handle(), 2, 1 + int((qint64(g) * 7919) % memberNo));
             sqlite3_bind_int(addGift.Handle(), 3, g % 10 ? 100 * (1 + g % 6) : 999);
             addGift.Run();
@@ -197,9 +145,9 @@ void BM_PageShowsTheSundaysGifts(benchmark::State& state)
 class DirectLookUps {
 public:
     explicit DirectLookUps(int households)
-        : m_people(HostTable(households, 2)),
-          m_budget(HostTable(households, 6)),
-          m_gifts(HostTable(households, 7)),
+        : m_people(HostTable(households, 2), AsTheEngine),
+          m_budget(HostTable(households, 6), AsTheEngine),
+          m_gifts(HostTable(households, 7), AsTheEngine),
           m_giftsOfDate(m_gifts, "SELECT \"Member No\", Account, Amount, Remarks FROM records "
                                  "WHERE Date = ?1 ORDER BY Date, _seq"),
           m_account(m_budget, "SELECT Description FROM records WHERE Account = ?1 "
@@ -213,18 +161,17 @@ public:
     {
         int gifts = 0;
         sqlite3_stmt* g = m_giftsOfDate.Handle();
-        BindText(g, 1, Sunday.toString(Qt::ISODate));
+        m_giftsOfDate.BindText(1, Sunday.toString(Qt::ISODate));
         while (sqlite3_step(g) == SQLITE_ROW) {
             sqlite3_bind_value(m_account.Handle(), 1, sqlite3_column_value(g, 1));
             const QString description = sqlite3_step(m_account.Handle()) == SQLITE_ROW
-                                            ? Text(m_account.Handle(), 0)
+                                            ? m_account.Text(0)
                                             : QStringLiteral("(unknown)");
             sqlite3_reset(m_account.Handle());
             sqlite3_bind_value(m_person.Handle(), 1, sqlite3_column_value(g, 0));
-            const QString fullName =
-                sqlite3_step(m_person.Handle()) == SQLITE_ROW
-                    ? (Text(m_person.Handle(), 0) + u' ' + Text(m_person.Handle(), 1)).left(20)
-                    : QStringLiteral("(not on file)");
+            const QString fullName = sqlite3_step(m_person.Handle()) == SQLITE_ROW
+                                         ? (m_person.Text(0) + u' ' + m_person.Text(1)).left(20)
+                                         : QStringLiteral("(not on file)");
             sqlite3_reset(m_person.Handle());
             benchmark::DoNotOptimize(description);
             benchmark::DoNotOptimize(fullName);

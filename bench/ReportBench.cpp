@@ -14,6 +14,7 @@
 #include "preview/Printing.h"
 #include "rtl/FormatText.h"
 #include "support/FixtureChurch.h"
+#include "support/RawSqlite.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
 #include "ui/TQtDialogService.h"
@@ -43,32 +44,7 @@ QString HouseholdsFile(int households)
     return os::HostPathOf(ChurchDir(households) + QStringLiteral("\\church1.DB"));
 }
 
-struct Connection {
-    sqlite3* handle = nullptr;
-    explicit Connection(const QString& path)
-    {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE,
-                        nullptr);
-        sqlite3_exec(handle, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA cache_size=-8192", nullptr,
-                     nullptr, nullptr);
-    }
-    ~Connection() { sqlite3_close(handle); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-};
-
-struct Statement {
-    sqlite3_stmt* handle = nullptr;
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &handle, nullptr); }
-    ~Statement() { sqlite3_finalize(handle); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-};
-
-void BindText(sqlite3_stmt* statement, int index, const QByteArray& utf8)
-{
-    sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
+constexpr auto AsTheEngine = testsupport::RawSqlite::Settings::AsTheEngine;
 
 void BuildChurch(int households)
 {
@@ -79,24 +55,24 @@ void BuildChurch(int households)
                                            "Jones",  "Miller",  "Davis",    "Garcia",
                                            "Wilson", "Taylor",  "Moore",    "Clark"};
     static const char* const groups[] = {"Member", "Prospect", "Other"};
-    Connection db(HouseholdsFile(households));
-    sqlite3_exec(db.handle, "BEGIN", nullptr, nullptr, nullptr);
+    testsupport::RawSqlite db(HouseholdsFile(households), AsTheEngine);
+    db.Exec("BEGIN");
     {
-        Statement add(db.handle, "INSERT INTO records (\"GROUP\", \"LAST NAME\", \"NAME INDEX\", "
-                                 "\"MAIL NAME\", ADDRESS, "
-                                 "\"PHONE (Home)\") VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+        testsupport::RawStatement add(
+            db, "INSERT INTO records (\"GROUP\", \"LAST NAME\", \"NAME INDEX\", "
+                "\"MAIL NAME\", ADDRESS, "
+                "\"PHONE (Home)\") VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
         for (int i = 0; i < households; ++i) {
-            BindText(add.handle, 1, groups[i % 3]);
-            BindText(add.handle, 2, surnames[i % 12]);
-            sqlite3_bind_int(add.handle, 3, i / 12 + 1);
-            BindText(add.handle, 4, "Mr. and Mrs. John and Mary");
-            BindText(add.handle, 5, QByteArray::number(i) + " Church Street");
-            BindText(add.handle, 6, "503-555-0100");
-            sqlite3_step(add.handle);
-            sqlite3_reset(add.handle);
+            add.BindText(1, QString::fromUtf8(groups[i % 3]));
+            add.BindText(2, QString::fromUtf8(surnames[i % 12]));
+            sqlite3_bind_int(add.Handle(), 3, i / 12 + 1);
+            add.BindText(4, QStringLiteral("Mr. and Mrs. John and Mary"));
+            add.BindText(5, QString::fromUtf8(QByteArray::number(i) + " Church Street"));
+            add.BindText(6, QStringLiteral("503-555-0100"));
+            add.Run();
         }
     }
-    sqlite3_exec(db.handle, "COMMIT", nullptr, nullptr, nullptr);
+    db.Exec("COMMIT");
 }
 
 // Shows a form as a modal showing does (so the preview's showing steps run) and closes it.
@@ -128,22 +104,18 @@ void BM_PhoneList(benchmark::State& state)
 void BM_DirectPhoneList(benchmark::State& state)
 {
     const int households = int(state.range(0));
-    Connection db(HouseholdsFile(households));
-    Statement rows(
-        db.handle,
+    testsupport::RawSqlite db(HouseholdsFile(households), AsTheEngine);
+    testsupport::RawStatement rows(
+        db,
         "SELECT \"LAST NAME\", \"MAIL NAME\", ADDRESS, \"PHONE (Home)\", \"GROUP\" FROM records "
         "ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq");
-    const auto text = [&](int column) {
-        return QString::fromUtf8(
-            reinterpret_cast<const char*>(sqlite3_column_text(rows.handle, column)),
-            sqlite3_column_bytes(rows.handle, column));
-    };
+    const auto text = [&](int column) { return rows.Text(column); };
     std::vector<QString> lines;
     std::vector<qint16> groups;
     for (auto _ : state) {
         lines.clear();
         groups.clear();
-        while (sqlite3_step(rows.handle) == SQLITE_ROW) {
+        while (rows.Step()) {
             lines.push_back(rtl::FormatText(QStringLiteral("%-16.16s %-24.24s %-24.24s %-12.12s"),
                                             {text(0), text(1), text(2), text(3)}));
             const QString group = text(4);
@@ -151,7 +123,7 @@ void BM_DirectPhoneList(benchmark::State& state)
                              : group == QLatin1String("Other")  ? 2
                                                                 : 0);
         }
-        sqlite3_reset(rows.handle);
+        rows.Reset();
         benchmark::DoNotOptimize(lines.data());
     }
     state.counters["rows"] = double(lines.size());

@@ -27,6 +27,7 @@
 #include "os/TIniFile.h"
 #include "rtl/DateTime.h"
 #include "support/FixtureChurch.h"
+#include "support/RawSqlite.h"
 #include "ui/TApplication.h"
 #include "ui/TCalendar.h"
 #include "ui/TMenuItem.h"
@@ -66,34 +67,9 @@ QString HostFile(int households, const QString& name)
 
 // ---- SQLite by hand, for the anchors ----------------------------------------------------
 
-struct CloseConnection {
-    void operator()(sqlite3* db) const noexcept { sqlite3_close(db); }
-};
-struct FinalizeStatement {
-    void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
-};
-using Connection = std::unique_ptr<sqlite3, CloseConnection>;
-using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
-
-// As the table engine keeps its files.
-Connection OpenAsTheEngine(const QString& hostPath)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(hostPath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db,
-                 "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=DELETE; "
-                 "PRAGMA synchronous=FULL; PRAGMA cache_size=-8192",
-                 nullptr, nullptr, nullptr);
-    return Connection(db);
-}
-
-Statement Prepare(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-        std::fprintf(stderr, "prepare failed: %s\n", sqlite3_errmsg(db));
-    return Statement(statement);
-}
+using testsupport::RawSqlite;
+using testsupport::RawStatement;
+constexpr auto AsTheEngine = RawSqlite::Settings::AsTheEngine;
 
 QString Text(sqlite3_stmt* statement, int column)
 {
@@ -185,28 +161,27 @@ qint64 ReadAllColumns(sqlite3_stmt* statement, const std::vector<int>& textColum
 
 qint64 DirectWalk(int households)
 {
-    const Connection h = OpenAsTheEngine(HostFile(households, QStringLiteral("direct1.DB")));
-    const Connection p = OpenAsTheEngine(HostFile(households, QStringLiteral("direct2.DB")));
-    const Statement rows = Prepare(
-        h.get(), "SELECT \"GROUP\", \"LAST NAME\", \"NAME INDEX\", CITY, ADDRESS, STATE, ZIP, "
-                 "\"PHONE (Home)\", ANNIVERSARY, \"MAIL NAME\", Notes FROM records "
-                 "ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq");
-    const Statement family = Prepare(
-        p.get(),
-        "SELECT \"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", \"SORT INDEX\", \"Member No\", "
-        "BIRTHDAY, \"GROUP\", \"DATE JOINED\", \"HOW JOINED\" FROM records "
-        "WHERE \"LAST NAME\" IS ?1 AND \"NAME INDEX\" IS ?2 "
-        "ORDER BY \"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", _seq");
+    RawSqlite h(HostFile(households, QStringLiteral("direct1.DB")), AsTheEngine);
+    RawSqlite p(HostFile(households, QStringLiteral("direct2.DB")), AsTheEngine);
+    RawStatement rows(h,
+                      "SELECT \"GROUP\", \"LAST NAME\", \"NAME INDEX\", CITY, ADDRESS, STATE, ZIP, "
+                      "\"PHONE (Home)\", ANNIVERSARY, \"MAIL NAME\", Notes FROM records "
+                      "ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq");
+    RawStatement family(
+        p, "SELECT \"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", \"SORT INDEX\", \"Member No\", "
+           "BIRTHDAY, \"GROUP\", \"DATE JOINED\", \"HOW JOINED\" FROM records "
+           "WHERE \"LAST NAME\" IS ?1 AND \"NAME INDEX\" IS ?2 "
+           "ORDER BY \"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", _seq");
     const std::vector<int> householdTexts{0, 1, 3, 4, 5, 6, 7, 9, 10};
     const std::vector<int> personTexts{0, 2, 6, 8};
     qint64 sum = 0;
-    while (sqlite3_step(rows.get()) == SQLITE_ROW) {
-        sum += ReadAllColumns(rows.get(), householdTexts, 11);
-        sqlite3_bind_value(family.get(), 1, sqlite3_column_value(rows.get(), 1));
-        sqlite3_bind_value(family.get(), 2, sqlite3_column_value(rows.get(), 2));
-        while (sqlite3_step(family.get()) == SQLITE_ROW)
-            sum += ReadAllColumns(family.get(), personTexts, 9);
-        sqlite3_reset(family.get());
+    while (sqlite3_step(rows.Handle()) == SQLITE_ROW) {
+        sum += ReadAllColumns(rows.Handle(), householdTexts, 11);
+        sqlite3_bind_value(family.Handle(), 1, sqlite3_column_value(rows.Handle(), 1));
+        sqlite3_bind_value(family.Handle(), 2, sqlite3_column_value(rows.Handle(), 2));
+        while (sqlite3_step(family.Handle()) == SQLITE_ROW)
+            sum += ReadAllColumns(family.Handle(), personTexts, 9);
+        sqlite3_reset(family.Handle());
     }
     return sum;
 }
@@ -214,15 +189,14 @@ qint64 DirectWalk(int households)
 // The month's list written against SQLite: the page's plan, its test of each date, its texts.
 int DirectBirthdays(int households, int month)
 {
-    const Connection h = OpenAsTheEngine(HostFile(households, QStringLiteral("direct1.DB")));
-    const Connection p = OpenAsTheEngine(HostFile(households, QStringLiteral("direct2.DB")));
-    const Statement rows = Prepare(
-        h.get(), "SELECT \"LAST NAME\", \"NAME INDEX\", \"MAIL NAME\", ANNIVERSARY FROM records "
-                 "ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq");
-    const Statement family =
-        Prepare(p.get(), "SELECT \"FIRST NAME\", \"LAST NAME\", BIRTHDAY FROM records "
-                         "WHERE \"LAST NAME\" IS ?1 AND \"NAME INDEX\" IS ?2 "
-                         "ORDER BY \"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", _seq");
+    RawSqlite h(HostFile(households, QStringLiteral("direct1.DB")), AsTheEngine);
+    RawSqlite p(HostFile(households, QStringLiteral("direct2.DB")), AsTheEngine);
+    RawStatement rows(
+        h, "SELECT \"LAST NAME\", \"NAME INDEX\", \"MAIL NAME\", ANNIVERSARY FROM records "
+           "ORDER BY \"LAST NAME\", \"NAME INDEX\", _seq");
+    RawStatement family(p, "SELECT \"FIRST NAME\", \"LAST NAME\", BIRTHDAY FROM records "
+                           "WHERE \"LAST NAME\" IS ?1 AND \"NAME INDEX\" IS ?2 "
+                           "ORDER BY \"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", _seq");
     struct Entry {
         QString name;
         QString date;
@@ -237,13 +211,14 @@ int DirectBirthdays(int households, int month)
             entries.push_back(
                 {std::move(name), date.toString(QStringLiteral("M/d/yy")), date.day()});
     };
-    while (sqlite3_step(rows.get()) == SQLITE_ROW) {
-        consider(rows.get(), 3, Text(rows.get(), 2) + u' ' + Text(rows.get(), 0));
-        sqlite3_bind_value(family.get(), 1, sqlite3_column_value(rows.get(), 0));
-        sqlite3_bind_value(family.get(), 2, sqlite3_column_value(rows.get(), 1));
-        while (sqlite3_step(family.get()) == SQLITE_ROW)
-            consider(family.get(), 2, Text(family.get(), 0) + u' ' + Text(family.get(), 1));
-        sqlite3_reset(family.get());
+    while (sqlite3_step(rows.Handle()) == SQLITE_ROW) {
+        consider(rows.Handle(), 3, Text(rows.Handle(), 2) + u' ' + Text(rows.Handle(), 0));
+        sqlite3_bind_value(family.Handle(), 1, sqlite3_column_value(rows.Handle(), 0));
+        sqlite3_bind_value(family.Handle(), 2, sqlite3_column_value(rows.Handle(), 1));
+        while (sqlite3_step(family.Handle()) == SQLITE_ROW)
+            consider(family.Handle(), 2,
+                     Text(family.Handle(), 0) + u' ' + Text(family.Handle(), 1));
+        sqlite3_reset(family.Handle());
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return a.place < b.place; });
@@ -430,17 +405,17 @@ void BM_BareUpdate(benchmark::State& state)
 {
     const int n = int(state.range(0));
     TheBench();
-    const Connection db = OpenAsTheEngine(HostFile(n, QStringLiteral("direct1.DB")));
-    const Statement update = Prepare(db.get(), "UPDATE records SET CITY = ?1 WHERE _seq = ?2");
+    RawSqlite db(HostFile(n, QStringLiteral("direct1.DB")), AsTheEngine);
+    RawStatement update(db, "UPDATE records SET CITY = ?1 WHERE _seq = ?2");
     int turn = 0;
     Measure(state, "bare update", [&] {
         QElapsedTimer timer;
         timer.start();
-        sqlite3_bind_text(update.get(), 1, ++turn % 2 ? "Shelbyville" : "Springfield", -1,
+        sqlite3_bind_text(update.Handle(), 1, ++turn % 2 ? "Shelbyville" : "Springfield", -1,
                           SQLITE_STATIC);
-        sqlite3_bind_int64(update.get(), 2, n / 2);
-        sqlite3_step(update.get());
-        sqlite3_reset(update.get());
+        sqlite3_bind_int64(update.Handle(), 2, n / 2);
+        sqlite3_step(update.Handle());
+        sqlite3_reset(update.Handle());
         return Seconds(timer);
     });
 }

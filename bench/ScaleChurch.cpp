@@ -2,6 +2,7 @@
 
 #include "os/DosPath.h"
 #include "support/FixtureChurch.h"
+#include "support/RawSqlite.h"
 
 #include <QDate>
 #include <QDir>
@@ -16,46 +17,13 @@
 namespace bench {
 namespace {
 
-struct CloseConnection {
-    void operator()(sqlite3* db) const noexcept { sqlite3_close(db); }
-};
-struct FinalizeStatement {
-    void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
-};
-using Connection = std::unique_ptr<sqlite3, CloseConnection>;
-using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+using testsupport::RawSqlite;
+using testsupport::RawStatement;
 
-Connection Open(const QString& dosPath)
+void BindDate(RawStatement& statement, int index, QRandomGenerator& random, int fromYear, int years)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(os::HostPathOf(dosPath)).constData(), &db,
-                    SQLITE_OPEN_READWRITE, nullptr);
-    return Connection(db);
-}
-
-Statement Prepare(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    return Statement(statement);
-}
-
-void BindText(sqlite3_stmt* statement, int index, const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
-
-void BindDate(sqlite3_stmt* statement, int index, QRandomGenerator& random, int fromYear, int years)
-{
-    BindText(statement, index,
-             QDate(fromYear, 1, 1).addDays(random.bounded(years * 365)).toString(Qt::ISODate));
-}
-
-void Run(sqlite3_stmt* statement)
-{
-    sqlite3_step(statement);
-    sqlite3_reset(statement);
+    statement.BindText(
+        index, QDate(fromYear, 1, 1).addDays(random.bounded(years * 365)).toString(Qt::ISODate));
 }
 
 } // namespace
@@ -76,18 +44,18 @@ QString BuildScaleChurch(const QString& dosDir, int households)
 {
     QDir().mkpath(os::HostPathOf(dosDir));
     testsupport::BuildChurchTables(dosDir, QStringLiteral("sc"));
-    const Connection house = Open(dosDir + QStringLiteral("\\sc1.DB"));
-    const Connection people = Open(dosDir + QStringLiteral("\\sc2.DB"));
-    sqlite3_exec(house.get(), "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_exec(people.get(), "BEGIN", nullptr, nullptr, nullptr);
+    RawSqlite house(os::HostPathOf(dosDir + QStringLiteral("\\sc1.DB")));
+    RawSqlite people(os::HostPathOf(dosDir + QStringLiteral("\\sc2.DB")));
+    house.Exec("BEGIN");
+    people.Exec("BEGIN");
     {
-        const Statement addHousehold = Prepare(
-            house.get(),
+        RawStatement addHousehold(
+            house,
             "INSERT INTO records (\"GROUP\", \"LAST NAME\", \"NAME INDEX\", CITY, ADDRESS, STATE, "
             "ZIP, \"PHONE (Home)\", ANNIVERSARY, \"MAIL NAME\") "
             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
-        const Statement addPerson = Prepare(
-            people.get(),
+        RawStatement addPerson(
+            people,
             "INSERT INTO records (\"LAST NAME\", \"NAME INDEX\", \"FIRST NAME\", \"SORT INDEX\", "
             "\"Member No\", BIRTHDAY, \"GROUP\", \"DATE JOINED\", \"HOW JOINED\") "
             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
@@ -100,41 +68,41 @@ QString BuildScaleChurch(const QString& dosDir, int households)
         for (int i = 0; i < households; ++i) {
             const QString surname = ScaleSurname(int(random.bounded(ScaleSurnameCount)));
             const int nameIndex = ++numbers[surname];
-            sqlite3_stmt* h = addHousehold.get();
-            BindText(h, 1, QString::fromLatin1(groups[i % 4]));
-            BindText(h, 2, surname);
-            sqlite3_bind_int(h, 3, nameIndex);
-            BindText(h, 4, QStringLiteral("Springfield"));
-            BindText(h, 5, QStringLiteral("%1 Main Street").arg(i + 1));
-            BindText(h, 6, QStringLiteral("IL"));
-            BindText(h, 7, QStringLiteral("62701"));
-            BindText(h, 8, QStringLiteral("555-%1").arg(i % 10000, 4, 10, QLatin1Char('0')));
+            RawStatement& h = addHousehold;
+            h.BindText(1, QString::fromLatin1(groups[i % 4]));
+            h.BindText(2, surname);
+            sqlite3_bind_int(h.Handle(), 3, nameIndex);
+            h.BindText(4, QStringLiteral("Springfield"));
+            h.BindText(5, QStringLiteral("%1 Main Street").arg(i + 1));
+            h.BindText(6, QStringLiteral("IL"));
+            h.BindText(7, QStringLiteral("62701"));
+            h.BindText(8, QStringLiteral("555-%1").arg(i % 10000, 4, 10, QLatin1Char('0')));
             if (i % 10)
                 BindDate(h, 9, random, 1950, 45);
             else
-                sqlite3_bind_null(h, 9);
-            BindText(h, 10, QStringLiteral("Mr. and Mrs."));
-            Run(h);
+                sqlite3_bind_null(h.Handle(), 9);
+            h.BindText(10, QStringLiteral("Mr. and Mrs."));
+            h.Run();
             for (int k = 0; k < 3; ++k) {
-                sqlite3_stmt* p = addPerson.get();
-                BindText(p, 1, surname);
-                sqlite3_bind_int(p, 2, nameIndex);
-                BindText(p, 3, QString::fromLatin1(firstNames[(i + k * 4) % 9]));
-                sqlite3_bind_int(p, 4, k + 1);
-                sqlite3_bind_int(p, 5, ++memberNo);
+                RawStatement& p = addPerson;
+                p.BindText(1, surname);
+                sqlite3_bind_int(p.Handle(), 2, nameIndex);
+                p.BindText(3, QString::fromLatin1(firstNames[(i + k * 4) % 9]));
+                sqlite3_bind_int(p.Handle(), 4, k + 1);
+                sqlite3_bind_int(p.Handle(), 5, ++memberNo);
                 if ((i + k) % 8)
                     BindDate(p, 6, random, 1920, 75);
                 else
-                    sqlite3_bind_null(p, 6);
-                BindText(p, 7, QString::fromLatin1(groups[i % 4]));
+                    sqlite3_bind_null(p.Handle(), 6);
+                p.BindText(7, QString::fromLatin1(groups[i % 4]));
                 BindDate(p, 8, random, 1960, 35);
-                BindText(p, 9, QStringLiteral("Baptism"));
-                Run(p);
+                p.BindText(9, QStringLiteral("Baptism"));
+                p.Run();
             }
         }
     }
-    sqlite3_exec(house.get(), "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_exec(people.get(), "COMMIT", nullptr, nullptr, nullptr);
+    house.Exec("COMMIT");
+    people.Exec("COMMIT");
     const QString file = dosDir + QStringLiteral("\\SCALE.VTR");
     testsupport::WriteChurchFile(
         file, testsupport::ChurchLines(QStringLiteral("sc"), QStringLiteral("Scale Church")));

@@ -14,12 +14,20 @@ namespace testsupport {
 
 class RawSqlite {
 public:
+    // AsTheEngine: the settings the table engine keeps its files with (UseEngineSettings).
+    enum class Settings { Default, AsTheEngine };
+
     explicit RawSqlite(const QString& hostPath, int flags = SQLITE_OPEN_READWRITE)
     {
         if (sqlite3_open_v2(QFile::encodeName(hostPath).constData(), &m_db, flags, nullptr)
             != SQLITE_OK)
             throw std::runtime_error("cannot open " + hostPath.toStdString() + ": "
                                      + sqlite3_errmsg(m_db));
+    }
+    RawSqlite(const QString& hostPath, Settings settings) : RawSqlite(hostPath)
+    {
+        if (settings == Settings::AsTheEngine)
+            UseEngineSettings();
     }
     ~RawSqlite() { sqlite3_close(m_db); }
     RawSqlite(const RawSqlite&) = delete;
@@ -63,6 +71,12 @@ public:
     // True while it gives a row.
     bool Step() { return sqlite3_step(m_statement) == SQLITE_ROW; }
     void Reset() { sqlite3_reset(m_statement); }
+    // A statement without results, ready to be bound again.
+    void Run()
+    {
+        sqlite3_step(m_statement);
+        sqlite3_reset(m_statement);
+    }
 
     void BindText(int index, const QString& text)
     {
