@@ -1,5 +1,7 @@
 #pragma once
-// A write transaction that rolls back unless Commit() ran.
+// A write transaction that rolls back unless Commit() ran. Inside a transaction already open on
+// the connection it is a savepoint: its rollback undoes its own writes only, and its commit
+// leaves them to the outer transaction.
 namespace db {
 
 class SqliteConnection;
@@ -15,6 +17,7 @@ public:
 
 private:
     SqliteConnection& m_connection;
+    bool m_nested = false;
     bool m_done = false;
 };
 

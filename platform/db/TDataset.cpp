@@ -540,6 +540,7 @@ void TDataset::PostPending()
                 QStringLiteral("Field '%1' must have a value").arg(field->DisplayLabel()));
     }
     const bool inserting = m_state == dsInsert;
+    const std::unique_ptr<HeldWrites> held = AfterPost ? CursorHoldWrites() : nullptr;
     const PostResult result = CursorPost(m_current, inserting, inserting ? -1 : m_row);
     m_state = dsBrowse;
     m_modified = false;
@@ -556,6 +557,22 @@ void TDataset::PostPending()
     Rethrow(calcError);
     if (AfterPost)
         AfterPost(*this);
+    if (held) {
+        try {
+            held->Commit();
+        } catch (...) {
+            // Nothing of the save was stored: the view shows the file as it is.
+            if (Active() && !Editing()) {
+                try {
+                    int row = m_row;
+                    CursorSync(row, true);
+                    ViewChanged(row);
+                } catch (...) {
+                }
+            }
+            throw;
+        }
+    }
 }
 
 void TDataset::CancelRecord()

@@ -21,6 +21,15 @@ namespace db {
 
 class TDataSource;
 class TDataLink;
+// Writes held from a save to the end of its AfterPost handler, stored together: the handler
+// completes the record (a household's number) in the same step. Commit() stores them; left
+// without it (the handler failed), they are stored as far as they went.
+class HeldWrites {
+public:
+    virtual ~HeldWrites() = default;
+    virtual void Commit() = 0;
+};
+
 class TDataset;
 class TField;
 
@@ -156,6 +165,8 @@ protected:
     // Brings the view up to date after changes made through another dataset on the same file
     // (or always, with force); returns true, and the current row's new place, when it read.
     virtual bool CursorSync(int& row, bool force) = 0;
+    // Writes held from a save to the end of its AfterPost handler (see HeldWrites).
+    virtual std::unique_ptr<HeldWrites> CursorHoldWrites() { return nullptr; }
 
     // Makes the fields of the open file: the persistent ones matched by name, or fields made
     // from the definitions when the form declares none.

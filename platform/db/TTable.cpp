@@ -550,6 +550,42 @@ void TTable::CursorInitRecord(Record& record)
     }
 }
 
+namespace {
+
+class HeldFileWrites final : public HeldWrites {
+public:
+    explicit HeldFileWrites(std::shared_ptr<TableFile> file) : m_file(std::move(file))
+    {
+        m_file->HoldWrites();
+    }
+    ~HeldFileWrites() override
+    {
+        if (m_held) {
+            try {
+                m_file->ReleaseWrites();
+            } catch (...) {
+                // Already unwinding from the handler's error, which is the one to report.
+            }
+        }
+    }
+    void Commit() override
+    {
+        m_held = false;
+        m_file->ReleaseWrites();
+    }
+
+private:
+    std::shared_ptr<TableFile> m_file;
+    bool m_held = true;
+};
+
+} // namespace
+
+std::unique_ptr<HeldWrites> TTable::CursorHoldWrites()
+{
+    return m_cursor ? std::make_unique<HeldFileWrites>(m_cursor->SharedFile()) : nullptr;
+}
+
 bool TTable::CursorSync(int& row, bool force)
 {
     if (!m_cursor || (!force && !m_cursor->IsStale()))

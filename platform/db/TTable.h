@@ -106,6 +106,7 @@ protected:
     int CursorDelete(int row) override;
     void CursorInitRecord(Record& record) override;
     bool CursorSync(int& row, bool force) override;
+    std::unique_ptr<HeldWrites> CursorHoldWrites() override;
 
 private:
     friend class MasterLink;

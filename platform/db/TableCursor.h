@@ -41,6 +41,7 @@ public:
     TableCursor& operator=(const TableCursor&) = delete;
 
     TableFile& File() { return *m_file; }
+    const std::shared_ptr<TableFile>& SharedFile() const { return m_file; }
     const KeyLayout& Layout() const { return m_layout; }
 
     // The view's keys are read again when next needed.

@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QUuid>
 
+#include <sqlite3.h>
+
 #include <mutex>
 
 #include <fcntl.h>
@@ -302,6 +304,31 @@ void TableFile::ResetReaders() noexcept
     for (SqliteStatement* reader : m_readers)
         reader->Reset();
     ++m_readerEpoch;
+}
+
+void TableFile::HoldWrites()
+{
+    if (m_writesHeld == 0 && sqlite3_get_autocommit(m_connection.Handle()) != 0) {
+        ResetReaders();
+        m_connection.Execute(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    ++m_writesHeld;
+}
+
+void TableFile::ReleaseWrites()
+{
+    if (m_writesHeld == 0 || --m_writesHeld > 0
+        || sqlite3_get_autocommit(m_connection.Handle()) != 0)
+        return;
+    ResetReaders();
+    try {
+        m_connection.Execute(QStringLiteral("COMMIT"));
+    } catch (...) {
+        sqlite3_exec(m_connection.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        // The changes told one by one were never stored.
+        Changed();
+        throw;
+    }
 }
 
 namespace {

@@ -84,6 +84,12 @@ public:
     // Counts the resets, so a reader knows whether it is still where it left off.
     quint64 ReaderEpoch() const { return m_readerEpoch; }
 
+    // The writes made while held commit together, once the outermost hold is released, so a
+    // save and the writes that complete it are stored in one step or not at all. A commit that
+    // fails rolls every held write back; the views then read their keys again.
+    void HoldWrites();
+    void ReleaseWrites();
+
 private:
     void Validate();
     void ReadDefinitions();
@@ -104,6 +110,7 @@ private:
     QHash<QString, std::shared_ptr<SqliteStatement>> m_statements;
     bool m_emptyKeyChecksPrepared = false;
     quint64 m_readerEpoch = 0;
+    int m_writesHeld = 0;
 };
 
 // SQL text of an identifier, quoted.
