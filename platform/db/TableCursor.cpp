@@ -1,6 +1,7 @@
 #include "db/TableCursor.h"
 
 #include "db/FieldValues.h"
+#include "db/KeyOrderSql.h"
 #include "db/SqliteTransaction.h"
 #include "rtl/Exceptions.h"
 
@@ -291,6 +292,7 @@ void TableCursor::Unload()
     m_loaded = false;
     m_counted = false;
     m_walkedSeqs.clear();
+    m_knownSeqs.clear();
     m_keys.Clear();
     m_rows.clear();
 }
@@ -313,7 +315,178 @@ void TableCursor::EnsureCounted()
     // A first row read before, with nothing written since, stays walked.
     if (m_walkGeneration != m_seenGeneration)
         m_walkedSeqs.clear();
+    m_knownSeqs.clear();
     m_counted = true;
+}
+
+namespace {
+// Enough for the rows a page and its searches visit; more are found again when needed.
+constexpr size_t KnownRowsKept = 256;
+// Stepping through the index from a known row is cheaper than counting from the first up to
+// this many records between.
+constexpr int StepsFromKnownRow = 2000;
+} // namespace
+
+int TableCursor::PlaceOf(const std::vector<Value>& key, std::optional<qint64> seq)
+{
+    const KeyOrderSql order(*m_file, m_layout);
+    bool gone = false;
+    const auto before = [&](qint64 knownSeq) {
+        const std::optional<std::vector<Value>> stored = StoredKey(knownSeq);
+        if (!stored) {
+            gone = true;
+            return false;
+        }
+        return order.CompareWith(*stored, knownSeq, key, seq) < 0;
+    };
+    // The last known row that sorts before it: among the rows found, else the walked ones.
+    std::optional<std::pair<int, qint64>> lower;
+    const auto found =
+        std::partition_point(m_knownSeqs.begin(), m_knownSeqs.end(),
+                             [&](const auto& known) { return before(known.second); });
+    if (found != m_knownSeqs.begin()) {
+        lower = *std::prev(found);
+    } else {
+        const auto walked = std::partition_point(m_walkedSeqs.begin(), m_walkedSeqs.end(), before);
+        if (walked != m_walkedSeqs.begin())
+            lower = {int(walked - m_walkedSeqs.begin()) - 1, *std::prev(walked)};
+    }
+    if (!gone) {
+        std::optional<KeyOrderSql::From> from;
+        if (lower) {
+            if (std::optional<std::vector<Value>> lowerKey = StoredKey(lower->second))
+                from = KeyOrderSql::From{std::move(*lowerKey), lower->second};
+            else
+                gone = true;
+        }
+        const int between = gone ? -1 : order.CountBetween(from, key, seq, StepsFromKnownRow);
+        if (between >= 0)
+            return (lower ? lower->first + 1 : 0) + between;
+    }
+    return order.CountBefore(key, seq);
+}
+
+void TableCursor::Know(int row, qint64 seq)
+{
+    if (size_t(row) < m_walkedSeqs.size())
+        return;
+    if (m_knownSeqs.size() >= KnownRowsKept)
+        m_knownSeqs.clear();
+    m_knownSeqs[row] = seq;
+}
+
+std::optional<std::vector<Value>> TableCursor::StoredKey(qint64 seq)
+{
+    const TFieldDefs& defs = m_file->FieldDefs();
+    QStringList columns{QStringLiteral("1")};
+    for (const int column : m_layout.columns)
+        columns << QuotedName(defs.At(column).Name());
+    SqliteStatement& select = m_file->Statement(
+        QStringLiteral("SELECT %1 FROM records WHERE _seq = ?1").arg(columns.join(u", ")));
+    StatementReset reset(select);
+    select.BindInteger(1, seq);
+    if (!select.Step())
+        return std::nullopt;
+    std::vector<Value> key(m_layout.columns.size());
+    for (size_t f = 0; f < key.size(); ++f)
+        key[f] = select.ColumnValue(int(f) + 1);
+    return key;
+}
+
+qint64 TableCursor::SparseSeqAt(int row)
+{
+    EnsureCounted();
+    if (row < 0 || row >= m_count)
+        return -1;
+    const auto known = [this](int r) -> qint64 {
+        if (r >= 0 && size_t(r) < m_walkedSeqs.size())
+            return m_walkedSeqs[size_t(r)];
+        const auto found = m_knownSeqs.find(r);
+        return found == m_knownSeqs.end() ? -1 : found->second;
+    };
+    if (const qint64 seq = known(row); seq >= 0)
+        return seq;
+    const KeyOrderSql order(*m_file, m_layout);
+    // A step from a row next to it, as a move to the next or prior record makes.
+    for (const int from : {row - 1, row + 1}) {
+        const qint64 seq = known(from);
+        if (seq < 0)
+            continue;
+        if (const std::optional<std::vector<Value>> key = StoredKey(seq)) {
+            if (const std::optional<qint64> found = order.Neighbour(*key, seq, from < row)) {
+                Know(row, *found);
+                return *found;
+            }
+        }
+    }
+    // A few steps on from the nearest row found before it.
+    auto below = m_knownSeqs.lower_bound(row);
+    std::optional<std::pair<int, qint64>> start;
+    if (below != m_knownSeqs.begin())
+        start = *std::prev(below);
+    else if (!m_walkedSeqs.empty())
+        start = {int(m_walkedSeqs.size()) - 1, m_walkedSeqs.back()};
+    if (start && row - start->first <= StepsFromKnownRow) {
+        if (std::optional<std::vector<Value>> key = StoredKey(start->second)) {
+            if (const std::optional<qint64> found =
+                    order.StepsAfter({std::move(*key), start->second}, row - start->first)) {
+                Know(row, *found);
+                return *found;
+            }
+        }
+    }
+    // Otherwise counted off from the nearer end.
+    const bool fromEnd = row >= m_count / 2;
+    const std::optional<qint64> found = order.AtOffset(fromEnd ? m_count - 1 - row : row, fromEnd);
+    if (!found)
+        return -1;
+    Know(row, *found);
+    return *found;
+}
+
+int TableCursor::SparseRowOfSeq(qint64 seq)
+{
+    EnsureCounted();
+    for (size_t row = 0; row < m_walkedSeqs.size(); ++row) {
+        if (m_walkedSeqs[row] == seq)
+            return int(row);
+    }
+    for (const auto& [row, known] : m_knownSeqs) {
+        if (known == seq)
+            return row;
+    }
+    const std::optional<std::vector<Value>> key = StoredKey(seq);
+    if (!key)
+        return -1;
+    const int row = PlaceOf(*key, seq);
+    Know(row, seq);
+    return row;
+}
+
+void TableCursor::SparseInsert(int row, qint64 seq)
+{
+    ++m_count;
+    std::map<int, qint64> moved;
+    for (const auto& [r, known] : m_knownSeqs)
+        moved.emplace(r >= row ? r + 1 : r, known);
+    m_knownSeqs = std::move(moved);
+    if (size_t(row) <= m_walkedSeqs.size())
+        m_walkedSeqs.insert(m_walkedSeqs.begin() + row, seq);
+    else
+        Know(row, seq);
+}
+
+void TableCursor::SparseErase(int row)
+{
+    --m_count;
+    std::map<int, qint64> moved;
+    for (const auto& [r, known] : m_knownSeqs) {
+        if (r != row)
+            moved.emplace(r > row ? r - 1 : r, known);
+    }
+    m_knownSeqs = std::move(moved);
+    if (size_t(row) < m_walkedSeqs.size())
+        m_walkedSeqs.erase(m_walkedSeqs.begin() + row);
 }
 
 void TableCursor::LoadKeys()
@@ -515,6 +688,8 @@ qint64 TableCursor::SeqAt(int row)
         if (size_t(row) < m_walkedSeqs.size())
             return m_walkedSeqs[size_t(row)];
     }
+    if (Sparse())
+        return SparseSeqAt(row);
     EnsureLoaded();
     // Past the keys only when they were read again after the count (a row not walked of a
     // view written since): a record that is not there.
@@ -523,11 +698,10 @@ qint64 TableCursor::SeqAt(int row)
 
 int TableCursor::RowOfSeq(qint64 seq)
 {
-    if (!m_loaded && m_counted && !IsStale()) {
-        for (size_t row = 0; row < m_walkedSeqs.size(); ++row) {
-            if (m_walkedSeqs[row] == seq)
-                return int(row);
-        }
+    if (Sparse()) {
+        if (IsStale())
+            Unload();
+        return SparseRowOfSeq(seq);
     }
     EnsureLoaded();
     const int count = m_keys.Size();
@@ -655,8 +829,15 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
             throw rtl::EDatabaseError(
                 QStringLiteral("The record is no longer in %1").arg(m_file->DosName()));
     }
-    EnsureLoaded();
+    // Counted before the write: the new place is found among the records as they were.
+    const bool sparse = Sparse();
+    if (sparse)
+        EnsureCounted();
+    else
+        EnsureLoaded();
     qint64 seq = inserting ? 0 : SeqAt(row);
+    const std::optional<std::vector<Value>> oldKey =
+        sparse && !inserting ? StoredKey(seq) : std::nullopt;
     // Written over, another dataset's change since the edit began would be lost unseen.
     if (!inserting && seq == m_editSeq && m_editGeneration != m_file->Generation()
         && ReadStoredColumns(seq) != m_editStored)
@@ -687,7 +868,26 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
     }
     m_editSeq = -1;
     m_editStored.clear();
-    m_file->RecordChanged(seq, ReadStoredColumns(seq));
+    std::vector<Value> stored = ReadStoredColumns(seq);
+    if (sparse) {
+        std::vector<Value> key(m_layout.columns.size());
+        for (size_t f = 0; f < key.size(); ++f)
+            key[f] = stored[size_t(m_layout.columns[f])];
+        m_file->RecordChanged(seq, std::move(stored));
+        m_seenGeneration = m_file->Generation();
+        if (oldKey) {
+            bool same = true;
+            for (size_t f = 0; same && f < key.size(); ++f)
+                same = CompareInOrder((*oldKey)[f], key[f], m_layout.order[f]) == 0;
+            if (same)
+                return row;
+            SparseErase(row);
+        }
+        const int position = PlaceOf(key, seq);
+        SparseInsert(position, seq);
+        return position;
+    }
+    m_file->RecordChanged(seq, std::move(stored));
     m_rows.clear();
     const int oldPosition = inserting ? -1 : row;
     std::vector<Value> key = KeyOf(values, oldPosition);
@@ -713,8 +913,9 @@ int TableCursor::Delete(int row)
     // write through another dataset the same row may hold another record.
     const qint64 seq = SeqAt(row);
     const bool stale = IsStale();
+    const bool sparse = Sparse();
     // Not written since it was counted: the keys now are the view's as it was shown.
-    if (!stale)
+    if (!stale && !sparse)
         EnsureLoaded();
     m_rows.clear();
     const std::vector<Value> key = !stale     ? std::vector<Value>()
@@ -731,6 +932,11 @@ int TableCursor::Delete(int row)
                 QStringLiteral("The record is no longer in %1").arg(m_file->DosName()));
     }
     m_file->RecordChanged(seq, {});
+    if (!stale && sparse) {
+        SparseErase(row);
+        m_seenGeneration = m_file->Generation();
+        return row;
+    }
     if (!stale) {
         m_keys.Erase(row);
         m_seenGeneration = m_file->Generation();
@@ -763,12 +969,34 @@ std::vector<Value> TableCursor::KeyOf(int row) const
 
 int TableCursor::LowerBoundRow(const std::vector<Value>& key)
 {
+    if (Sparse()) {
+        if (IsStale())
+            Unload();
+        EnsureCounted();
+        const int row = PlaceOf(key, std::nullopt);
+        if (row < m_count) {
+            if (const std::optional<qint64> seq =
+                    KeyOrderSql(*m_file, m_layout).FirstNotBefore(key))
+                Know(row, *seq);
+        }
+        return row;
+    }
     EnsureLoaded();
     return m_keys.LowerBound(key.data(), int(key.size()), 0, m_keys.Size());
 }
 
 int TableCursor::CompareRow(int row, const std::vector<Value>& key)
 {
+    if (Sparse()) {
+        const std::optional<std::vector<Value>> stored = StoredKey(SeqAt(row));
+        if (!stored)
+            return 1;
+        for (size_t f = 0; f < key.size() && f < stored->size(); ++f) {
+            if (const int c = CompareInOrder((*stored)[f], key[f], m_layout.order[f]))
+                return c;
+        }
+        return 0;
+    }
     EnsureLoaded();
     return m_keys.CompareAt(row, key.data(), int(key.size()));
 }

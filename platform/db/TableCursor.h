@@ -5,14 +5,16 @@
 // is needed. A view of a few records (a household's people) keeps their rows too, read by the
 // same statement. Rows are numbered within the view.
 // A view of the whole file (no master, no range) counts its records and walks them from the
-// first through the index without reading the keys: it keeps the count and the records'
-// numbers of the rows it stepped, as of one generation, and reads the keys only when a row
-// further on, a seek or a write needs them.
+// first through the index without reading the keys: it keeps the count, the records' numbers
+// of the rows it stepped, and those of the rows it found elsewhere (a seek, a save, a step
+// from one of them), as of one generation. Where a row stands is asked of the index (how many
+// records sort before a key); its own saves and deletes move the rows it knows.
 #include "db/KeyIndex.h"
 #include "db/SqliteStatement.h"
 #include "db/TIndexDef.h"
 #include "db/TableFile.h"
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -103,6 +105,20 @@ private:
     bool WholeFile() const { return !m_master && !m_rangeStart; }
     // The unread view's count, as of the generation it was first asked at.
     void EnsureCounted();
+    // An unread whole-file view: the rows it knows, and the index asked for the others.
+    bool Sparse() const { return !m_loaded && WholeFile(); }
+    qint64 SparseSeqAt(int row);
+    int SparseRowOfSeq(qint64 seq);
+    // Makes row hold seq, and the rows from there on move one further (inserting) or the row
+    // goes and those after it move one back.
+    void SparseInsert(int row, qint64 seq);
+    void SparseErase(int row);
+    void Know(int row, qint64 seq);
+    // The row a record of that key and seq takes (with no seq, the first row whose key is at
+    // or after key): counted from the nearest row known before it.
+    int PlaceOf(const std::vector<Value>& key, std::optional<qint64> seq);
+    // The key of a record as the file holds it; nullopt when it is gone.
+    std::optional<std::vector<Value>> StoredKey(qint64 seq);
     // The view's condition on the index fields, and the values it binds, in SQL.
     QString ViewCondition(std::vector<Value>& bound) const;
     // Whether a key lies in the view.
@@ -155,6 +171,8 @@ private:
     int m_count = 0;
     std::vector<qint64> m_walkedSeqs;
     quint64 m_walkGeneration = 0; // of the walked rows' first, before the count
+    // Rows found beyond the walked ones, by row, while counted.
+    std::map<int, qint64> m_knownSeqs;
     // The rows of a small view, read with its keys; dropped at any write.
     std::vector<std::vector<Value>> m_rows;
     quint64 m_seenGeneration = 0;

@@ -1,0 +1,256 @@
+#include "db/KeyOrderSql.h"
+
+#include "db/SqliteStatement.h"
+#include "db/TableCursor.h"
+#include "db/TableFile.h"
+
+namespace db {
+
+KeyOrderSql::KeyOrderSql(TableFile& file, const KeyLayout& layout) : m_file(file), m_layout(layout)
+{
+    for (size_t f = 0; f < layout.columns.size(); ++f) {
+        QString column = QuotedName(file.FieldDefs().At(layout.columns[f]).Name());
+        if (layout.order[f].caseInsensitive)
+            column += QStringLiteral(" COLLATE NOCASE");
+        m_columns << column;
+    }
+}
+
+KeyOrderSql::Part KeyOrderSql::EqualPrefix(const std::vector<Value>& key, size_t count) const
+{
+    Part part;
+    QStringList terms;
+    for (size_t f = 0; f < count; ++f) {
+        part.bound.push_back(key[f]);
+        terms << QStringLiteral("%1 IS ?%2").arg(m_columns[int(f)]).arg(part.bound.size());
+    }
+    part.condition = terms.join(QStringLiteral(" AND "));
+    return part;
+}
+
+QStringList KeyOrderSql::Beyond(size_t f, const Value& value, bool after) const
+{
+    const QString& c = m_columns[int(f)];
+    const bool empty = IsNullValue(value);
+    // Ascending, the empty values come first; descending, last.
+    const bool emptyFirst = !m_layout.order[f].descending;
+    const bool valuesAhead = after == emptyFirst; // the values beyond are the larger ones
+    QStringList parts;
+    if (empty) {
+        if (after == emptyFirst)
+            parts << QStringLiteral("%1 IS NOT NULL").arg(c);
+        return parts;
+    }
+    parts << QStringLiteral("%1 %2 ?V")
+                 .arg(c, valuesAhead ? QStringLiteral(">") : QStringLiteral("<"));
+    if (after != emptyFirst)
+        parts << QStringLiteral("%1 IS NULL").arg(c);
+    return parts;
+}
+
+QString KeyOrderSql::OrderFrom(size_t f, bool forward) const
+{
+    QStringList terms;
+    for (; f < size_t(m_columns.size()); ++f)
+        terms << m_columns[int(f)]
+                     + (m_layout.order[f].descending == forward ? QStringLiteral(" DESC")
+                                                                : QString());
+    terms << (forward ? QStringLiteral("_seq") : QStringLiteral("_seq DESC"));
+    return terms.join(u", ");
+}
+
+namespace {
+
+// The condition with its value placeholder ?V numbered after the prefix's.
+SqlCondition WithValue(const QString& prefix, std::vector<Value> bound, const QString& beyond,
+                       const Value& value)
+{
+    SqlCondition part{prefix, std::move(bound)};
+    QString condition = beyond;
+    if (condition.contains(QStringLiteral("?V"))) {
+        part.bound.push_back(value);
+        condition.replace(QStringLiteral("?V"), QStringLiteral("?%1").arg(part.bound.size()));
+    }
+    part.condition = prefix.isEmpty() ? condition : prefix + QStringLiteral(" AND ") + condition;
+    return part;
+}
+
+} // namespace
+
+int KeyOrderSql::Count(const Part& part) const
+{
+    SqliteStatement& count = m_file.Statement(
+        QStringLiteral("SELECT COUNT(*) FROM records")
+        + (part.condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + part.condition));
+    StatementReset reset(count);
+    for (size_t i = 0; i < part.bound.size(); ++i)
+        count.Bind(int(i) + 1, part.bound[i]);
+    return count.Step() ? int(count.ColumnInteger(0)) : 0;
+}
+
+std::optional<qint64> KeyOrderSql::First(const Part& part, const QString& order) const
+{
+    SqliteStatement& first = m_file.Statement(
+        QStringLiteral("SELECT _seq FROM records")
+        + (part.condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + part.condition)
+        + QStringLiteral(" ORDER BY ") + order + QStringLiteral(" LIMIT 1"));
+    StatementReset reset(first);
+    for (size_t i = 0; i < part.bound.size(); ++i)
+        first.Bind(int(i) + 1, part.bound[i]);
+    if (!first.Step())
+        return std::nullopt;
+    return first.ColumnInteger(0);
+}
+
+int KeyOrderSql::CountBefore(const std::vector<Value>& key, std::optional<qint64> seq) const
+{
+    const size_t fields = std::min(key.size(), size_t(m_columns.size()));
+    int before = 0;
+    for (size_t f = 0; f < fields; ++f) {
+        const Part prefix = EqualPrefix(key, f);
+        for (const QString& beyond : Beyond(f, key[f], false))
+            before += Count(WithValue(prefix.condition, prefix.bound, beyond, key[f]));
+    }
+    if (seq && fields == size_t(m_columns.size())) {
+        const Part prefix = EqualPrefix(key, fields);
+        before += Count(
+            WithValue(prefix.condition, prefix.bound, QStringLiteral("_seq < ?V"), Value(*seq)));
+    }
+    return before;
+}
+
+std::optional<qint64> KeyOrderSql::Neighbour(const std::vector<Value>& key, qint64 seq,
+                                             bool forward) const
+{
+    const size_t fields = size_t(m_columns.size());
+    {
+        const Part prefix = EqualPrefix(key, fields);
+        const Part same = WithValue(
+            prefix.condition, prefix.bound,
+            forward ? QStringLiteral("_seq > ?V") : QStringLiteral("_seq < ?V"), Value(seq));
+        if (const std::optional<qint64> found = First(same, OrderFrom(fields, forward)))
+            return found;
+    }
+    for (size_t f = fields; f-- > 0;) {
+        const Part prefix = EqualPrefix(key, f);
+        for (const QString& beyond : Beyond(f, key[f], forward)) {
+            if (const std::optional<qint64> found =
+                    First(WithValue(prefix.condition, prefix.bound, beyond, key[f]),
+                          OrderFrom(f, forward)))
+                return found;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> KeyOrderSql::FirstNotBefore(const std::vector<Value>& key) const
+{
+    const size_t fields = std::min(key.size(), size_t(m_columns.size()));
+    if (const std::optional<qint64> found = First(EqualPrefix(key, fields), OrderFrom(0, true)))
+        return found;
+    for (size_t f = fields; f-- > 0;) {
+        const Part prefix = EqualPrefix(key, f);
+        for (const QString& beyond : Beyond(f, key[f], true)) {
+            if (const std::optional<qint64> found = First(
+                    WithValue(prefix.condition, prefix.bound, beyond, key[f]), OrderFrom(f, true)))
+                return found;
+        }
+    }
+    return std::nullopt;
+}
+
+int KeyOrderSql::CompareWith(const std::vector<Value>& key, qint64 keySeq,
+                             const std::vector<Value>& target, std::optional<qint64> seq) const
+{
+    const size_t fields = std::min(target.size(), key.size());
+    for (size_t f = 0; f < fields; ++f) {
+        if (const int c = CompareInOrder(key[f], target[f], m_layout.order[f]))
+            return c;
+    }
+    if (!seq || fields < size_t(m_columns.size()))
+        return 0;
+    return keySeq < *seq ? -1 : (keySeq > *seq ? 1 : 0);
+}
+
+template <class Visit>
+void KeyOrderSql::StepAfter(const std::optional<From>& from, Visit visit) const
+{
+    const size_t fields = size_t(m_columns.size());
+    std::vector<std::pair<Part, QString>> parts;
+    if (!from) {
+        parts.emplace_back(Part{}, OrderFrom(0, true));
+    } else {
+        const Part prefix = EqualPrefix(from->key, fields);
+        parts.emplace_back(WithValue(prefix.condition, prefix.bound, QStringLiteral("_seq > ?V"),
+                                     Value(from->seq)),
+                           OrderFrom(fields, true));
+        for (size_t f = fields; f-- > 0;) {
+            const Part equal = EqualPrefix(from->key, f);
+            for (const QString& beyond : Beyond(f, from->key[f], true))
+                parts.emplace_back(WithValue(equal.condition, equal.bound, beyond, from->key[f]),
+                                   OrderFrom(f, true));
+        }
+    }
+    QStringList keyColumns{QStringLiteral("_seq")};
+    for (const int column : m_layout.columns)
+        keyColumns << QuotedName(m_file.FieldDefs().At(column).Name());
+    std::vector<Value> key(fields);
+    for (const auto& [part, order] : parts) {
+        SqliteStatement& step = m_file.Statement(
+            QStringLiteral("SELECT %1 FROM records").arg(keyColumns.join(u", "))
+            + (part.condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + part.condition)
+            + QStringLiteral(" ORDER BY ") + order);
+        StatementReset reset(step);
+        for (size_t i = 0; i < part.bound.size(); ++i)
+            step.Bind(int(i) + 1, part.bound[i]);
+        while (step.Step()) {
+            for (size_t f = 0; f < fields; ++f)
+                key[f] = step.ColumnValue(int(f) + 1);
+            if (!visit(step.ColumnInteger(0), key))
+                return;
+        }
+    }
+}
+
+int KeyOrderSql::CountBetween(const std::optional<From>& from, const std::vector<Value>& target,
+                              std::optional<qint64> seq, int limit) const
+{
+    int between = 0;
+    StepAfter(from, [&](qint64 rowSeq, const std::vector<Value>& key) {
+        if (CompareWith(key, rowSeq, target, seq) >= 0)
+            return false;
+        if (++between > limit) {
+            between = -1;
+            return false;
+        }
+        return true;
+    });
+    return between;
+}
+
+std::optional<qint64> KeyOrderSql::StepsAfter(const From& from, int steps) const
+{
+    std::optional<qint64> found;
+    int taken = 0;
+    StepAfter(from, [&](qint64 rowSeq, const std::vector<Value>&) {
+        if (++taken < steps)
+            return true;
+        found = rowSeq;
+        return false;
+    });
+    return found;
+}
+
+std::optional<qint64> KeyOrderSql::AtOffset(int offset, bool fromEnd) const
+{
+    SqliteStatement& at =
+        m_file.Statement(QStringLiteral("SELECT _seq FROM records ORDER BY %1 LIMIT 1 OFFSET ?1")
+                             .arg(OrderFrom(0, !fromEnd)));
+    StatementReset reset(at);
+    at.BindInteger(1, offset);
+    if (!at.Step())
+        return std::nullopt;
+    return at.ColumnInteger(0);
+}
+
+} // namespace db

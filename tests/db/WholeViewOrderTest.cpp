@@ -1,0 +1,306 @@
+// A view of a whole file finds where records stand by asking the file's index, without reading
+// every key. Random seeks, moves, saves and deletes, through the view and through a second
+// component, are checked against a plain sorted list of the records, for each kind of index:
+// several fields, without case, descending, empty values, equal keys.
+#include "ChurchTables.h"
+
+#include "db/TIntegerField.h"
+#include "db/ValueOrder.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+using namespace dbtest;
+
+namespace {
+
+struct Records {
+    db::TTable Table;
+    db::TStringField ID{Table, "ID", 8};
+    db::TStringField NAME{Table, "NAME", 8};
+    db::TIntegerField NUMBER{Table, "NUMBER"};
+
+    Records()
+    {
+        Table.SetDatabaseName(DataDir);
+        Table.SetTableName(QStringLiteral("ORDER"));
+        Table.SetTableType(db::ttParadox);
+    }
+};
+
+struct Layout {
+    const char* name;
+    const char* fields;
+    db::TIndexOptions options;
+};
+
+void PrintTo(const Layout& layout, std::ostream* os)
+{
+    *os << layout.name;
+}
+
+const Layout Layouts[] = {
+    {"NameNumber", "NAME;NUMBER", {}},
+    {"NameNoCase", "NAME", db::ixCaseInsensitive},
+    {"NumberNameDown", "NUMBER;NAME", db::ixDescending},
+    {"NameNoCaseDown", "NAME;NUMBER", db::TIndexOptions(db::ixDescending) | db::ixCaseInsensitive},
+};
+
+// What the view should show: every record, by key in the index's order, equal keys in the
+// order they were stored.
+struct Model {
+    struct Record {
+        QString id;
+        db::Value name;
+        db::Value number;
+        int stored;
+    };
+    std::vector<Record> records;
+    std::vector<bool> nameFirst; // per key field: NAME (else NUMBER)
+    db::FieldOrder order;
+    int nextStored = 0;
+
+    db::Value Field(const Record& r, size_t f) const { return nameFirst[f] ? r.name : r.number; }
+
+    int Compare(const Record& a, const std::vector<db::Value>& key, size_t fields) const
+    {
+        for (size_t f = 0; f < fields; ++f) {
+            if (const int c = db::CompareInOrder(Field(a, f), key[f], order))
+                return c;
+        }
+        return 0;
+    }
+
+    std::vector<db::Value> KeyOf(const Record& r) const
+    {
+        std::vector<db::Value> key;
+        for (size_t f = 0; f < nameFirst.size(); ++f)
+            key.push_back(Field(r, f));
+        return key;
+    }
+
+    void Sort()
+    {
+        std::stable_sort(records.begin(), records.end(), [&](const Record& a, const Record& b) {
+            const int c = Compare(a, KeyOf(b), nameFirst.size());
+            return c != 0 ? c < 0 : a.stored < b.stored;
+        });
+    }
+
+    int RowOf(const QString& id) const
+    {
+        for (size_t i = 0; i < records.size(); ++i) {
+            if (records[i].id == id)
+                return int(i);
+        }
+        return -1;
+    }
+
+    int LowerBound(const std::vector<db::Value>& key) const
+    {
+        int row = 0;
+        while (row < int(records.size()) && Compare(records[size_t(row)], key, key.size()) < 0)
+            ++row;
+        return row;
+    }
+};
+
+QVariant AsVariant(const db::Value& value)
+{
+    if (const auto* text = std::get_if<QString>(&value))
+        return *text;
+    if (const auto* number = std::get_if<qint64>(&value))
+        return *number;
+    return QVariant();
+}
+
+class WholeViewOrder : public DbTest, public testing::WithParamInterface<Layout> {
+protected:
+    QRandomGenerator random{20261227};
+
+    db::Value RandomName()
+    {
+        static const char* const names[] = {"", "a", "A", "b", "B", "ab", "c", "Z"};
+        const QString name = QString::fromLatin1(names[random.bounded(8)]);
+        return name.isEmpty() ? db::Value() : db::Value(name);
+    }
+    db::Value RandomNumber()
+    {
+        const int n = int(random.bounded(5));
+        return n == 0 ? db::Value() : db::Value(qint64(n * 3 - 4));
+    }
+
+    static void SetFields(Records& r, const Model::Record& record)
+    {
+        r.NAME.SetRawValue(record.name);
+        r.NUMBER.SetRawValue(record.number);
+    }
+
+    Model::Record NewRecord(Model& model)
+    {
+        return {QStringLiteral("r%1").arg(model.nextStored), RandomName(), RandomNumber(),
+                model.nextStored++};
+    }
+};
+
+TEST_P(WholeViewOrder, RandomStepsShowWhatASortedListShows)
+{
+    const Layout layout = GetParam();
+    Model model;
+    for (const QString& field : QString::fromLatin1(layout.fields).split(u';'))
+        model.nameFirst.push_back(field == QStringLiteral("NAME"));
+    model.order = {layout.options.testFlag(db::ixDescending),
+                   layout.options.testFlag(db::ixCaseInsensitive)};
+    {
+        Records build;
+        build.Table.IndexDefinitions().Add("", "ID", db::ixPrimary);
+        build.Table.IndexDefinitions().Add(layout.name, layout.fields, layout.options);
+        build.Table.BuildTable();
+    }
+    Records writer;
+    writer.Table.OpenDataset();
+    for (int i = 0; i < 40; ++i) {
+        const Model::Record record = NewRecord(model);
+        writer.Table.StartAppend();
+        writer.ID.SetStringValue(record.id);
+        SetFields(writer, record);
+        writer.Table.SaveRecord();
+        model.records.push_back(record);
+    }
+    model.Sort();
+
+    auto view = std::make_unique<Records>();
+    const auto open = [&] {
+        view = std::make_unique<Records>();
+        view->Table.SetIndexName(QString::fromLatin1(layout.name));
+        view->Table.OpenDataset();
+    };
+    open();
+    int expected = 0; // the model's row the view should show
+    for (int step = 0; step < 400; ++step) {
+        const int action = int(random.bounded(11));
+        SCOPED_TRACE(testing::Message() << "step " << step << " action " << action);
+        const int count = int(model.records.size());
+        switch (action) {
+        case 0:
+            view->Table.GoToFirst();
+            expected = 0;
+            break;
+        case 1:
+            view->Table.GoToLast();
+            expected = count - 1;
+            break;
+        case 2:
+        case 3:
+            for (int i = 0; i < 3; ++i) {
+                view->Table.GoToNext();
+                expected = std::min(expected + 1, count - 1);
+            }
+            break;
+        case 4:
+            view->Table.GoToPrior();
+            expected = std::max(expected - 1, 0);
+            break;
+        case 5: {
+            std::vector<db::Value> key;
+            QVariantList values;
+            const size_t fields = 1 + random.bounded(quint32(model.nameFirst.size()));
+            for (size_t f = 0; f < fields; ++f) {
+                key.push_back(model.nameFirst[f] ? RandomName() : RandomNumber());
+                values << AsVariant(key.back());
+            }
+            const int row = model.LowerBound(key);
+            if (random.bounded(2)) {
+                view->Table.SeekNearestKey(values);
+                expected = std::min(row, count - 1);
+            } else {
+                const bool found =
+                    row < count && model.Compare(model.records[size_t(row)], key, key.size()) == 0;
+                EXPECT_EQ(view->Table.SeekExactKey(values), found);
+                if (found)
+                    expected = row;
+            }
+            break;
+        }
+        case 6: {
+            const Model::Record record = NewRecord(model);
+            view->Table.StartAppend();
+            view->ID.SetStringValue(record.id);
+            SetFields(*view, record);
+            view->Table.SaveRecord();
+            model.records.push_back(record);
+            model.Sort();
+            expected = model.RowOf(record.id);
+            break;
+        }
+        case 7: {
+            if (count == 0)
+                break;
+            Model::Record& record = model.records[size_t(expected)];
+            record.name = RandomName();
+            if (random.bounded(2))
+                record.number = RandomNumber();
+            const QString id = record.id;
+            view->Table.StartEdit();
+            SetFields(*view, record);
+            view->Table.SaveRecord();
+            model.Sort();
+            expected = model.RowOf(id);
+            break;
+        }
+        case 8:
+            if (count == 0)
+                break;
+            view->Table.DeleteCurrentRecord();
+            model.records.erase(model.records.begin() + expected);
+            expected = std::min(expected, int(model.records.size()) - 1);
+            break;
+        case 9: {
+            // Another component writes: a record added and one changed; the view, caught up,
+            // stays on its record.
+            const QString shown = count > 0 ? model.records[size_t(expected)].id : QString();
+            const Model::Record added = NewRecord(model);
+            writer.Table.StartAppend();
+            writer.ID.SetStringValue(added.id);
+            SetFields(writer, added);
+            writer.Table.SaveRecord();
+            model.records.push_back(added);
+            if (writer.Table.SeekExactKey({model.records[0].id})) {
+                model.records[0].name = RandomName();
+                writer.Table.StartEdit();
+                SetFields(writer, model.records[0]);
+                writer.Table.SaveRecord();
+            }
+            model.Sort();
+            view->Table.Refresh();
+            expected = shown.isEmpty() ? 0 : model.RowOf(shown);
+            break;
+        }
+        case 10:
+            // Fresh: nothing of the view is known again.
+            open();
+            expected = 0;
+            break;
+        }
+        ASSERT_EQ(view->Table.RecordCount(), int(model.records.size()));
+        if (model.records.empty())
+            continue;
+        ASSERT_GE(expected, 0);
+        ASSERT_EQ(view->Table.CurrentRow(), expected);
+        ASSERT_EQ(view->ID.StringValue(), model.records[size_t(expected)].id);
+        // A neighbour read where it stands agrees too.
+        if (expected + 1 < int(model.records.size())) {
+            QString next;
+            view->Table.ReadRow(expected + 1, [&] { next = view->ID.StringValue(); });
+            ASSERT_EQ(next, model.records[size_t(expected) + 1].id);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Indexes, WholeViewOrder, testing::ValuesIn(Layouts),
+                         [](const testing::TestParamInfo<Layout>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
