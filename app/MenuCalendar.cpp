@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QVariantList>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -142,8 +143,9 @@ QString HouseholdKeyOf(const db::TField& lastName, const db::TField& nameIndex)
 }
 
 // The people's entries in the period by household key, each household's in the order the
-// form's link shows them (its index on the household key). One read of the people table's file
-// stands in for a search per household, and leaves the people table's own view as a page set it.
+// form's link shows them (its index on the household key). One read of the people table's file,
+// in the order it stores them, stands in for a search per household, and leaves the people
+// table's own view as a page set it.
 QHash<QString, std::vector<ListEntry>> PeopleInPeriod(const TFVestrio& form, const PeriodTest& test,
                                                       const rtl::IntlFormats& formats)
 {
@@ -159,15 +161,28 @@ QHash<QString, std::vector<ListEntry>> PeopleInPeriod(const TFVestrio& form, con
     const db::TField& lastName = reader.FieldByName(form.Table2LASTNAME.FieldName());
     const db::TField& nameIndex = reader.FieldByName(form.Table2NAMEINDEX.FieldName());
 
+    struct Placed {
+        ListEntry entry;
+        db::TTable::ViewPlace place;
+    };
+    QHash<QString, std::vector<Placed>> found;
+    reader.ReadEachStored({&birthday, &firstName, &lastName, &nameIndex},
+                          [&](const std::function<db::TTable::ViewPlace()>& place) {
+                              if (const int day = test.PlaceOf(birthday.DateTimeValue()))
+                                  found[HouseholdKeyOf(lastName, nameIndex)].push_back(
+                                      {{firstName.StringValue() + u' ' + lastName.StringValue(),
+                                        DateText(birthday, formats), day},
+                                       place()});
+                          });
     QHash<QString, std::vector<ListEntry>> byHousehold;
-    const int count = reader.RowCount();
-    for (int row = 0; row < count; ++row) {
-        reader.ReadRow(row, [&] {
-            if (const int place = test.PlaceOf(birthday.DateTimeValue()))
-                byHousehold[HouseholdKeyOf(lastName, nameIndex)].push_back(
-                    {firstName.StringValue() + u' ' + lastName.StringValue(),
-                     DateText(birthday, formats), place});
+    for (auto it = found.begin(); it != found.end(); ++it) {
+        std::vector<Placed>& people = it.value();
+        std::sort(people.begin(), people.end(), [&](const Placed& a, const Placed& b) {
+            return reader.PlacedBefore(a.place, b.place);
         });
+        std::vector<ListEntry>& entries = byHousehold[it.key()];
+        for (Placed& person : people)
+            entries.push_back(std::move(person.entry));
     }
     return byHousehold;
 }
@@ -229,30 +244,50 @@ void TFVestrio::BuildBirthdayList()
         entries.push_back({std::move(name), std::move(date), place});
         ListCount = int(entries.size());
     };
+    // The households that have entries, each with its anniversary and then its people's.
+    struct Listed {
+        db::TTable::ViewPlace place;
+        std::vector<ListEntry> entries;
+    };
+    std::vector<Listed> listed;
+    const auto addListed = [&] {
+        for (Listed& household : listed)
+            for (ListEntry& entry : household.entries)
+                add(std::move(entry.Name), std::move(entry.Date), entry.Place);
+    };
     try {
         // The walk reads the households' view as a page left it (its index and range) without
         // moving it, so neither the people table's link nor the pages' controls follow every
-        // household.
+        // household. The file is read in the order it stores them; the households listed are
+        // then put in the view's order.
         const rtl::IntlFormats& formats = inputs.formats;
         const QHash<QString, std::vector<ListEntry>> people = PeopleInPeriod(*this, test, formats);
-        const int households = Table1.RowCount();
-        for (int row = 0; row < households; ++row) {
-            QString key;
-            Table1.ReadRow(row, [&] {
-                if (const int place = test.PlaceOf(Table1ANNIVERSARY.DateTimeValue()))
-                    add(Table1MAILNAME.StringValue() + u' ' + Table1LASTNAME.StringValue(),
-                        DateText(Table1ANNIVERSARY, formats), place);
-                key = HouseholdKeyOf(Table1LASTNAME, Table1NAMEINDEX);
+        Table1.ReadEachStored(
+            {&Table1ANNIVERSARY, &Table1MAILNAME, &Table1LASTNAME, &Table1NAMEINDEX},
+            [&](const std::function<db::TTable::ViewPlace()>& place) {
+                Listed household;
+                if (const int day = test.PlaceOf(Table1ANNIVERSARY.DateTimeValue()))
+                    household.entries.push_back(
+                        {Table1MAILNAME.StringValue() + u' ' + Table1LASTNAME.StringValue(),
+                         DateText(Table1ANNIVERSARY, formats), day});
+                const auto found =
+                    people.constFind(HouseholdKeyOf(Table1LASTNAME, Table1NAMEINDEX));
+                if (found != people.constEnd())
+                    household.entries.insert(household.entries.end(), found->begin(), found->end());
+                if (!household.entries.empty()) {
+                    household.place = place();
+                    listed.push_back(std::move(household));
+                }
             });
-            const auto found = people.constFind(key);
-            if (found != people.constEnd())
-                for (const ListEntry& entry : *found)
-                    add(entry.Name, entry.Date, entry.Place);
-        }
+        std::sort(listed.begin(), listed.end(), [&](const Listed& a, const Listed& b) {
+            return Table1.PlacedBefore(a.place, b.place);
+        });
     } catch (...) {
+        addListed();
         ShowEntries(*StringGrid1, entries);
         throw;
     }
+    addListed();
     SortByPlace(entries);
     ShowEntries(*StringGrid1, entries);
     BirthdayListBuiltFrom = inputs;

@@ -1,7 +1,9 @@
 // The program at the size of a large church: generated churches of 1,000, 10,000 and 100,000
 // households (three people each, the sample's tables), each operation beside its anchor:
-//   startup   the main window made, shown and activated on the church (its first opening of
-//             the tables and its birthday list), against a bare Qt window made and shown
+//   startup   a process started as the program starts (the engine, the windows, the main window
+//             shown and activated on the church: its tables opened and its birthday list),
+//             until that window is ready, against a process that shows a bare Qt window; both
+//             are this benchmark started again in a mode of its own
 //   add       one household saved with its numbering, against editing and saving one
 //             household, and against a bare SQLite UPDATE of one row (same pragmas)
 //   page      the change from the Calendar page to the Address Book, against the same change
@@ -15,7 +17,9 @@
 #include "BenchSupport.h"
 #include "ScaleChurch.h"
 
+#include "app/DatabaseEngine.h"
 #include "app/Menu.h"
+#include "app/VestrioMain.h"
 #include "db/TDataSource.h"
 #include "db/TDateField.h"
 #include "db/TIntegerField.h"
@@ -40,12 +44,16 @@
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -318,23 +326,80 @@ double Seconds(const QElapsedTimer& timer)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
+// ---- start-up, in a process of its own -------------------------------------------------
+
+const char* const BareChild = "--start-bare-window";
+const char* const ProgramChild = "--start-program";
+
+// Runs this benchmark again in that mode; the seconds until it says it is ready.
+double SecondsToReady(const char* mode)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
+    double seconds = -1;
+    while (child.waitForReadyRead(60000)) {
+        if (child.readAll().contains("ready")) {
+            seconds = Seconds(timer);
+            break;
+        }
+    }
+    child.waitForFinished(60000);
+    if (seconds < 0)
+        std::fprintf(stderr, "%s never became ready\n", mode);
+    return std::max(seconds, 0.0);
+}
+
+// Checks at each turn of the event loop whether the window is ready, then says so and ends.
+void SayWhenReady(QTimer& poll, const std::function<bool()>& ready,
+                  const std::function<void()>& end)
+{
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&poll, ready, end] {
+        if (!ready())
+            return;
+        poll.stop();
+        std::puts("ready");
+        std::fflush(stdout);
+        end();
+    });
+    poll.start();
+}
+
+int RunBareWindow(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setCentralWidget(new QLabel(QStringLiteral("Vestrio"), &window));
+    window.resize(640, 480);
+    window.show();
+    QTimer poll;
+    SayWhenReady(
+        poll, [&] { return window.windowHandle() && window.windowHandle()->isExposed(); },
+        [&] { app.quit(); });
+    return app.exec();
+}
+
+int RunProgram(int argc, char** argv)
+{
+    ui::TApplication app(argc, argv);
+    QTimer poll;
+    // Ready once the main window shows the church: activated, its birthday list built.
+    SayWhenReady(
+        poll, [] { return FVestrio && FVestrio->BirthdayListBuiltFrom.has_value(); },
+        [&] { app.Terminate(); });
+    return VestrioMain(app, StartDatabaseEngine);
+}
+
 void BM_StartUp(benchmark::State& state)
 {
     const int n = int(state.range(0));
     Bench& bench = TheBench();
     bench.CloseWindow();
     bench.UseChurch(n);
-    Measure(state, "startup", [] {
-        QElapsedTimer timer;
-        timer.start();
-        auto window = std::make_unique<TFVestrio>();
-        window->ShowForm();
-        window->FormActivate(nullptr);
-        QCoreApplication::processEvents();
-        const double seconds = Seconds(timer);
-        window.reset();
-        return seconds;
-    });
+    Measure(state, "startup", [] { return SecondsToReady(ProgramChild); });
 }
 
 // The main window made and shown, before its first activation opens a church.
@@ -354,18 +419,7 @@ void BM_WindowMade(benchmark::State& state)
 
 void BM_BareWindow(benchmark::State& state)
 {
-    Measure(state, "bare window", [] {
-        QElapsedTimer timer;
-        timer.start();
-        auto window = std::make_unique<QMainWindow>();
-        window->setCentralWidget(new QLabel(QStringLiteral("Vestrio"), window.get()));
-        window->resize(640, 480);
-        window->show();
-        QCoreApplication::processEvents();
-        const double seconds = Seconds(timer);
-        window.reset();
-        return seconds;
-    });
+    Measure(state, "bare window", [] { return SecondsToReady(BareChild); });
 }
 
 void BM_AddHousehold(benchmark::State& state)
@@ -530,9 +584,9 @@ void PrintSummary()
         }
         std::printf("\n");
     };
-    row("start-up", "startup", [](int) { return Figure("bare window", Sizes[0]); });
+    row("start-up (a process)", "startup", [](int) { return Figure("bare window", Sizes[0]); });
+    row("  bare Qt window (a process)", "bare window", nullptr);
     row("  main window made and shown", "window made", nullptr);
-    row("  bare Qt window", "bare window", nullptr);
     row("add a household", "add", [](int n) { return Figure("edit", n); });
     row("  edit a household", "edit", [](int n) { return Figure("bare update", n); });
     row("  bare SQLite update", "bare update", nullptr);
@@ -550,6 +604,10 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 2 && std::strcmp(argv[1], BareChild) == 0)
+        return RunBareWindow(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], ProgramChild) == 0)
+        return RunProgram(argc, argv);
     ui::TApplication app(argc, argv);
     Register("BareWindow", BM_BareWindow, Cost::Step, false);
     Register("WindowMade", BM_WindowMade, Cost::Step, false);

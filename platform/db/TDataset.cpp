@@ -697,6 +697,20 @@ void TDataset::ReadRow(int row, const std::function<void()>& read)
     forgetUnfinished();
 }
 
+void TDataset::ReadRecord(Record& record, const std::function<void()>& read)
+{
+    Rethrow(CalculateFields(record));
+    Record* const active = m_active;
+    m_active = &record;
+    try {
+        read();
+    } catch (...) {
+        m_active = active;
+        throw;
+    }
+    m_active = active;
+}
+
 // ---- telling the data sources ----------------------------------------------------------
 
 void TDataset::AttachSource(TDataSource* source)

@@ -167,6 +167,8 @@ protected:
     virtual bool CursorSync(int& row, bool force) = 0;
     // Writes held from a save to the end of its AfterPost handler (see HeldWrites).
     virtual std::unique_ptr<HeldWrites> CursorHoldWrites() { return nullptr; }
+    // Runs read() with the fields showing a record that is no row of the view's.
+    void ReadRecord(Record& record, const std::function<void()>& read);
 
     // Makes the fields of the open file: the persistent ones matched by name, or fields made
     // from the definitions when the form declares none.

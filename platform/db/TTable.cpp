@@ -331,6 +331,51 @@ void TTable::SeekNearestKey(const QVariantList& values)
     MoveToFoundRow(row);
 }
 
+void TTable::ReadEachStored(
+    const std::vector<const TField*>& fields,
+    const std::function<void(const std::function<ViewPlace()>& place)>& read)
+{
+    CheckActive();
+    CheckNotCalculating();
+    std::vector<int> fieldSlots;
+    for (const TField* field : fields) {
+        if (field && field->Dataset() == this)
+            fieldSlots.push_back(field->Index());
+    }
+    Record record;
+    record.values.assign(size_t(NumberOfFields()), Value());
+    const Record* const outerRecord = m_scanRecord;
+    const ScannedRow* const outerRow = m_scanRow;
+    const auto restore = [&] {
+        m_scanRecord = outerRecord;
+        m_scanRow = outerRow;
+    };
+    try {
+        m_cursor->ScanStored(fieldSlots, [&](const ScannedRow& row) {
+            record.pending.assign(record.values.size(), 0);
+            for (const int slot : fieldSlots)
+                record.pending[size_t(slot)] = 1;
+            m_scanRecord = &record;
+            m_scanRow = &row;
+            ReadRecord(record, [&] { read([&] { return ViewPlace{row.Key(), row.Seq()}; }); });
+        });
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+bool TTable::PlacedBefore(const ViewPlace& a, const ViewPlace& b) const
+{
+    const std::vector<FieldOrder>& order = m_cursor->Layout().order;
+    for (size_t f = 0; f < a.key.size() && f < b.key.size() && f < order.size(); ++f) {
+        if (const int c = CompareInOrder(a.key[f], b.key[f], order[f]))
+            return c < 0;
+    }
+    return a.seq < b.seq;
+}
+
 bool TTable::SeekExactKey(const QVariantList& values)
 {
     CheckActive();
@@ -514,6 +559,11 @@ void TTable::CursorReadRowDeferred(int row, Record& record)
 
 void TTable::CursorFillPending(Record& record, int field)
 {
+    if (&record == m_scanRecord && m_scanRow) {
+        record.values[size_t(field)] = m_scanRow->FieldValue(field);
+        record.pending[size_t(field)] = 0;
+        return;
+    }
     record.readAt =
         m_cursor->FillPending(record.row, field, record.values, record.pending, record.readAt);
 }

@@ -15,6 +15,7 @@
 namespace db {
 
 class TableCursor;
+class ScannedRow;
 class MasterLink;
 struct KeyLayout;
 class TField;
@@ -62,6 +63,20 @@ public:
     // greater than the values, else the last record. SeekExactKey makes current the first
     // record with exactly that key, or returns false and stays.
     void SeekNearestKey(const QVariantList& values);
+
+    // Where a record stands in the view: its key in the current index and its place in
+    // storing order.
+    struct ViewPlace {
+        std::vector<Value> key;
+        qint64 seq = 0;
+    };
+    // Runs read() for every record of the view with the fields showing it, in the order the
+    // file stores them rather than the view's (far faster on a large file); only the fields
+    // given hold their values, the others are empty. read() may only read; place() gives the
+    // record's place, which PlacedBefore puts in the view's order.
+    void ReadEachStored(const std::vector<const TField*>& fields,
+                        const std::function<void(const std::function<ViewPlace()>& place)>& read);
+    bool PlacedBefore(const ViewPlace& a, const ViewPlace& b) const;
     bool SeekExactKey(const QVariantList& values);
     // Shows only the records whose key lies between the values (both included) and moves to
     // the first of them; ends when the table closes.
@@ -106,6 +121,7 @@ protected:
     int CursorDelete(int row) override;
     void CursorInitRecord(Record& record) override;
     bool CursorSync(int& row, bool force) override;
+
     std::unique_ptr<HeldWrites> CursorHoldWrites() override;
 
 private:
@@ -134,6 +150,9 @@ private:
     mutable std::vector<const TField*> m_masterFieldCache;
     mutable const TDataset* m_masterFieldCacheOwner = nullptr;
     std::unique_ptr<TableCursor> m_cursor;
+    // The record ReadEachStored shows, and the row of the scan its fields are read from.
+    const Record* m_scanRecord = nullptr;
+    const ScannedRow* m_scanRow = nullptr;
     // Counts the changes of view, for Stamp().
     quint64 m_viewChanges = 0;
 };

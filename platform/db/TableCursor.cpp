@@ -805,6 +805,65 @@ std::vector<Value> TableCursor::ReadStoredColumns(qint64 seq)
     return values;
 }
 
+qint64 ScannedRow::Seq() const
+{
+    return m_statement.ColumnInteger(0);
+}
+
+std::vector<Value> ScannedRow::Key() const
+{
+    std::vector<Value> key(static_cast<size_t>(m_keyCount));
+    for (int f = 0; f < m_keyCount; ++f)
+        key[size_t(f)] = m_statement.ColumnValue(f + 1);
+    return key;
+}
+
+Value ScannedRow::FieldValue(int slot) const
+{
+    const int column =
+        slot >= 0 && size_t(slot) < m_columnOfSlot.size() ? m_columnOfSlot[size_t(slot)] : -1;
+    if (column < 0)
+        return Value();
+    return FieldFromStored(m_typeOfSlot[size_t(slot)], m_statement.ColumnValue(column));
+}
+
+void TableCursor::ScanStored(const std::vector<int>& fieldSlots,
+                             const std::function<void(const ScannedRow&)>& visit)
+{
+    const TFieldDefs& defs = m_file->FieldDefs();
+    QStringList columns{QStringLiteral("_seq")};
+    for (const int column : m_layout.columns)
+        columns << QuotedName(defs.At(column).Name());
+    std::vector<int> columnOfSlot(m_fields.size(), -1);
+    for (const int slot : fieldSlots) {
+        if (slot >= 0 && size_t(slot) < m_fields.size() && m_fields[size_t(slot)].column >= 0
+            && columnOfSlot[size_t(slot)] < 0) {
+            columnOfSlot[size_t(slot)] = int(columns.size());
+            columns << QuotedName(defs.At(m_fields[size_t(slot)].column).Name());
+        }
+    }
+    std::vector<Value> bound;
+    const QString condition = ViewCondition(bound);
+    SqliteStatement& scan = m_file->Statement(
+        QStringLiteral("SELECT %1 FROM records").arg(columns.join(u", "))
+        + (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition)
+        + QStringLiteral(" ORDER BY _seq"));
+    StatementReset reset(scan);
+    for (size_t i = 0; i < bound.size(); ++i)
+        scan.Bind(int(i) + 1, bound[i]);
+    std::vector<TFieldType> typeOfSlot;
+    for (const FieldSlot& slot : m_fields)
+        typeOfSlot.push_back(slot.type);
+    const ScannedRow row(scan, int(m_layout.columns.size()), std::move(columnOfSlot),
+                         std::move(typeOfSlot));
+    while (scan.Step()) {
+        // The condition may let in more than the range: the keys decide.
+        if (m_rangeStart && !InView(row.Key()))
+            continue;
+        visit(row);
+    }
+}
+
 std::vector<Value> TableCursor::KeyOf(const std::vector<Value>& values, int oldPosition) const
 {
     std::vector<Value> key(m_layout.columns.size());

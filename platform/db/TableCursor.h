@@ -14,6 +14,7 @@
 #include "db/TIndexDef.h"
 #include "db/TableFile.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -28,6 +29,31 @@ struct KeyLayout {
 
     // No index: the storing order alone.
     static KeyLayout For(const TIndexDef* index, const TFieldDefs& fileDefs);
+};
+
+// A record of TableCursor::ScanStored, read from its statement while the scan stays on it:
+// each value is converted when asked for.
+class ScannedRow {
+public:
+    qint64 Seq() const;
+    std::vector<Value> Key() const;
+    // The value of the field of that slot; empty for a field not scanned.
+    Value FieldValue(int slot) const;
+
+private:
+    friend class TableCursor;
+    ScannedRow(const SqliteStatement& statement, int keyCount, std::vector<int> columnOfSlot,
+               std::vector<TFieldType> typeOfSlot)
+        : m_statement(statement),
+          m_keyCount(keyCount),
+          m_columnOfSlot(std::move(columnOfSlot)),
+          m_typeOfSlot(std::move(typeOfSlot))
+    {
+    }
+    const SqliteStatement& m_statement;
+    int m_keyCount;
+    std::vector<int> m_columnOfSlot; // statement column per field slot, -1 when not scanned
+    std::vector<TFieldType> m_typeOfSlot;
 };
 
 class TableCursor {
@@ -86,6 +112,10 @@ public:
     void ReadRowForEdit(int row, std::vector<Value>& values);
     // Every column of a record, as stored, in file order (for copying).
     std::vector<Value> ReadStoredColumns(qint64 seq);
+    // Every record of the view in the order the file stores them, which a large file gives far
+    // faster than the index's, with the fields of those slots. visit() may only read.
+    void ScanStored(const std::vector<int>& fieldSlots,
+                    const std::function<void(const ScannedRow&)>& visit);
 
     // Writes a record (its own committed transaction). Returns its new row, or -1 when its key
     // took it out of the view.

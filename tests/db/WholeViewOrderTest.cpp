@@ -298,6 +298,57 @@ TEST_P(WholeViewOrder, RandomStepsShowWhatASortedListShows)
     }
 }
 
+TEST_P(WholeViewOrder, ARecordScanInStoredOrderSortsIntoTheViewsOrder)
+{
+    const Layout layout = GetParam();
+    {
+        Records build;
+        build.Table.IndexDefinitions().Add("", "ID", db::ixPrimary);
+        build.Table.IndexDefinitions().Add(layout.name, layout.fields, layout.options);
+        build.Table.BuildTable();
+    }
+    Records view;
+    view.Table.SetIndexName(QString::fromLatin1(layout.name));
+    view.Table.OpenDataset();
+    Model model;
+    for (int i = 0; i < 60; ++i) {
+        const Model::Record record = NewRecord(model);
+        view.Table.StartAppend();
+        view.ID.SetStringValue(record.id);
+        SetFields(view, record);
+        view.Table.SaveRecord();
+    }
+    // The whole file, then a stretch of it.
+    for (const bool ranged : {false, true}) {
+        SCOPED_TRACE(ranged);
+        if (ranged) {
+            const bool nameFirst = QString::fromLatin1(layout.fields).startsWith(u"NAME");
+            view.Table.LimitToRange({nameFirst ? QVariant(QStringLiteral("a")) : QVariant(-1)},
+                                    {nameFirst ? QVariant(QStringLiteral("b")) : QVariant(5)});
+        }
+        const QStringList walked = Walk(view.Table, [&] { return view.ID.StringValue(); });
+        std::vector<std::pair<QString, db::TTable::ViewPlace>> scanned;
+        int storedBefore = -1;
+        view.Table.ReadEachStored({&view.ID}, [&](const auto& place) {
+            scanned.emplace_back(view.ID.StringValue(), place());
+            // In storing order, and only the fields asked for.
+            EXPECT_GT(scanned.back().second.seq, storedBefore);
+            storedBefore = int(scanned.back().second.seq);
+            EXPECT_TRUE(view.NAME.IsNull());
+        });
+        std::sort(scanned.begin(), scanned.end(), [&](const auto& a, const auto& b) {
+            return view.Table.PlacedBefore(a.second, b.second);
+        });
+        QStringList sorted;
+        for (const auto& [id, place] : scanned)
+            sorted << id;
+        EXPECT_EQ(sorted, walked);
+        if (ranged) {
+            EXPECT_LT(walked.size(), 60);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Indexes, WholeViewOrder, testing::ValuesIn(Layouts),
                          [](const testing::TestParamInfo<Layout>& info) {
                              return std::string(info.param.name);
