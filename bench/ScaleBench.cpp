@@ -19,6 +19,7 @@
 
 #include "app/DatabaseEngine.h"
 #include "app/Menu.h"
+#include "app/NotebookPages.h"
 #include "app/VestrioMain.h"
 #include "db/TDataSource.h"
 #include "db/TDateField.h"
@@ -486,6 +487,19 @@ void BM_PageChange(benchmark::State& state)
     });
 }
 
+// The change to a page that shows one group of households: the members.
+void BM_GroupPageChange(benchmark::State& state)
+{
+    ui::TTabbedNotebook& notebook = *TheBench().WindowOn(int(state.range(0))).TabbedNotebook1;
+    Measure(state, "group page", [&] {
+        notebook.SetPageIndex(0);
+        QElapsedTimer timer;
+        timer.start();
+        notebook.SetPageIndex(notebook::Members);
+        return Seconds(timer);
+    });
+}
+
 void BM_Birthdays(benchmark::State& state)
 {
     TFVestrio& window = TheBench().WindowOn(int(state.range(0)));
@@ -591,6 +605,7 @@ void PrintSummary()
     row("  edit a household", "edit", [](int n) { return Figure("bare update", n); });
     row("  bare SQLite update", "bare update", nullptr);
     row("Calendar -> Address Book", "page", [](int) { return Figure("page", Sizes[0]); });
+    row("Calendar -> Members", "group page", [](int) { return Figure("group page", Sizes[0]); });
     row("birthday list of a month", "birthdays",
         [](int n) { return Figure("direct birthdays", n); });
     row("  direct SQLite", "direct birthdays", nullptr);
@@ -616,6 +631,7 @@ int main(int argc, char** argv)
     Register("EditHousehold", BM_EditHousehold, Cost::Step);
     Register("AddHousehold", BM_AddHousehold, Cost::Step);
     Register("PageChange", BM_PageChange, Cost::Step);
+    Register("GroupPageChange", BM_GroupPageChange, Cost::Step);
     Register("Birthdays", BM_Birthdays, Cost::Walk);
     Register("DirectBirthdays", BM_DirectBirthdays, Cost::Walk);
     Register("Walk", BM_Walk, Cost::Walk);

@@ -6,7 +6,9 @@
 
 namespace db {
 
-KeyOrderSql::KeyOrderSql(TableFile& file, const KeyLayout& layout) : m_file(file), m_layout(layout)
+KeyOrderSql::KeyOrderSql(TableFile& file, const KeyLayout& layout,
+                         const std::vector<Value>& viewPrefix)
+    : m_file(file), m_layout(layout)
 {
     for (size_t f = 0; f < layout.columns.size(); ++f) {
         QString column = QuotedName(file.FieldDefs().At(layout.columns[f]).Name());
@@ -14,12 +16,20 @@ KeyOrderSql::KeyOrderSql(TableFile& file, const KeyLayout& layout) : m_file(file
             column += QStringLiteral(" COLLATE NOCASE");
         m_columns << column;
     }
+    QStringList terms;
+    for (size_t f = 0; f < viewPrefix.size() && f < layout.columns.size(); ++f) {
+        m_view.bound.push_back(viewPrefix[f]);
+        terms << QStringLiteral("%1 IS ?%2").arg(m_columns[int(f)]).arg(m_view.bound.size());
+    }
+    m_view.condition = terms.join(QStringLiteral(" AND "));
 }
 
 KeyOrderSql::Part KeyOrderSql::EqualPrefix(const std::vector<Value>& key, size_t count) const
 {
-    Part part;
+    Part part = m_view;
     QStringList terms;
+    if (!part.condition.isEmpty())
+        terms << part.condition;
     for (size_t f = 0; f < count; ++f) {
         part.bound.push_back(key[f]);
         terms << QStringLiteral("%1 IS ?%2").arg(m_columns[int(f)]).arg(part.bound.size());
@@ -178,7 +188,7 @@ void KeyOrderSql::StepAfter(const std::optional<From>& from, Visit visit) const
     const size_t fields = size_t(m_columns.size());
     std::vector<std::pair<Part, QString>> parts;
     if (!from) {
-        parts.emplace_back(Part{}, OrderFrom(0, true));
+        parts.emplace_back(m_view, OrderFrom(0, true));
     } else {
         const Part prefix = EqualPrefix(from->key, fields);
         parts.emplace_back(WithValue(prefix.condition, prefix.bound, QStringLiteral("_seq > ?V"),
@@ -243,11 +253,16 @@ std::optional<qint64> KeyOrderSql::StepsAfter(const From& from, int steps) const
 
 std::optional<qint64> KeyOrderSql::AtOffset(int offset, bool fromEnd) const
 {
-    SqliteStatement& at =
-        m_file.Statement(QStringLiteral("SELECT _seq FROM records ORDER BY %1 LIMIT 1 OFFSET ?1")
-                             .arg(OrderFrom(0, !fromEnd)));
+    SqliteStatement& at = m_file.Statement(
+        QStringLiteral("SELECT _seq FROM records")
+        + (m_view.condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_view.condition)
+        + QStringLiteral(" ORDER BY %1 LIMIT 1 OFFSET ?%2")
+              .arg(OrderFrom(0, !fromEnd))
+              .arg(m_view.bound.size() + 1));
     StatementReset reset(at);
-    at.BindInteger(1, offset);
+    for (size_t i = 0; i < m_view.bound.size(); ++i)
+        at.Bind(int(i) + 1, m_view.bound[i]);
+    at.BindInteger(int(m_view.bound.size()) + 1, offset);
     if (!at.Step())
         return std::nullopt;
     return at.ColumnInteger(0);

@@ -29,7 +29,8 @@ struct SqlCondition {
 
 class KeyOrderSql {
 public:
-    KeyOrderSql(TableFile& file, const KeyLayout& layout);
+    // The records of a view whose first fields are these values (none: the whole file).
+    KeyOrderSql(TableFile& file, const KeyLayout& layout, const std::vector<Value>& viewPrefix);
 
     // Records whose key sorts before key and seq; with no seq, those whose first key.size()
     // fields sort before key.
@@ -74,6 +75,7 @@ private:
     TableFile& m_file;
     const KeyLayout& m_layout;
     QStringList m_columns; // per key field, with its collation
+    Part m_view;           // the view's own condition, first in every statement
 };
 
 } // namespace db

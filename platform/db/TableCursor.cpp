@@ -64,14 +64,40 @@ void TableCursor::CloseWindow() noexcept
     m_windowOpen = false;
 }
 
+bool TableCursor::CountedView() const
+{
+    if (m_master)
+        return false;
+    if (!m_rangeStart)
+        return true;
+    const std::vector<Value>& start = *m_rangeStart;
+    const std::vector<Value>& end = *m_rangeEnd;
+    if (start.size() != end.size() || start.size() > m_layout.columns.size())
+        return false;
+    for (size_t f = 0; f < start.size(); ++f) {
+        if (CompareInOrder(start[f], end[f], m_layout.order[f]) != 0)
+            return false;
+    }
+    return true;
+}
+
+std::vector<Value> TableCursor::ViewPrefix() const
+{
+    if (m_master)
+        return *m_master;
+    if (m_rangeStart && CountedView())
+        return *m_rangeStart;
+    return {};
+}
+
 bool TableCursor::ReadFromWindow(int row)
 {
-    if (m_rangeStart)
+    if (m_rangeStart && !CountedView())
         return false;
     // A whole-file view whose keys are not read: the statement's rows are its rows while
     // nothing was written since it was counted. Written since, the rows are those the keys
     // would have held then: each one by its number.
-    const bool unreadWhole = !m_loaded && WholeFile();
+    const bool unreadWhole = Sparse();
     if (unreadWhole) {
         // The first row needs no count: a component opened to read a few records asks none.
         if (!m_counted && m_walkGeneration != m_file->Generation())
@@ -91,7 +117,8 @@ bool TableCursor::ReadFromWindow(int row)
     if (!continues) {
         if (row != 0)
             return false;
-        const size_t masterCount = m_master ? m_master->size() : 0;
+        const std::vector<Value> prefix = ViewPrefix();
+        const size_t masterCount = prefix.size();
         if (!m_window || m_windowMasterCount != masterCount) {
             CloseWindow();
             const TFieldDefs& defs = m_file->FieldDefs();
@@ -123,7 +150,7 @@ bool TableCursor::ReadFromWindow(int row)
         }
         m_window->Reset();
         for (size_t f = 0; f < masterCount; ++f)
-            m_window->Bind(int(f) + 1, (*m_master)[f]);
+            m_window->Bind(int(f) + 1, prefix[f]);
         m_windowOpen = true;
         m_windowGeneration = m_file->Generation();
         m_windowEpoch = m_file->ReaderEpoch();
@@ -307,8 +334,14 @@ void TableCursor::EnsureCounted()
 {
     if (m_counted)
         return;
-    SqliteStatement& count = m_file->Statement(QStringLiteral("SELECT COUNT(*) FROM records"));
+    std::vector<Value> bound;
+    const QString condition = ViewCondition(bound);
+    SqliteStatement& count = m_file->Statement(
+        QStringLiteral("SELECT COUNT(*) FROM records")
+        + (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition));
     StatementReset reset(count);
+    for (size_t i = 0; i < bound.size(); ++i)
+        count.Bind(int(i) + 1, bound[i]);
     m_seenGeneration = m_file->Generation();
     m_count = count.Step() ? int(count.ColumnInteger(0)) : 0;
     m_seenOutsideWrites = m_file->OutsideWritesSeen();
@@ -329,7 +362,7 @@ constexpr int StepsFromKnownRow = 2000;
 
 int TableCursor::PlaceOf(const std::vector<Value>& key, std::optional<qint64> seq)
 {
-    const KeyOrderSql order(*m_file, m_layout);
+    const KeyOrderSql order(*m_file, m_layout, ViewPrefix());
     bool gone = false;
     const auto before = [&](qint64 knownSeq) {
         const std::optional<std::vector<Value>> stored = StoredKey(knownSeq);
@@ -406,7 +439,7 @@ qint64 TableCursor::SparseSeqAt(int row)
     };
     if (const qint64 seq = known(row); seq >= 0)
         return seq;
-    const KeyOrderSql order(*m_file, m_layout);
+    const KeyOrderSql order(*m_file, m_layout, ViewPrefix());
     // A step from a row next to it, as a move to the next or prior record makes.
     for (const int from : {row - 1, row + 1}) {
         const qint64 seq = known(from);
@@ -652,7 +685,7 @@ void TableCursor::ChangeLayout(KeyLayout layout, std::optional<std::vector<Value
 
 int TableCursor::Count()
 {
-    if (!m_loaded && WholeFile()) {
+    if (Sparse()) {
         EnsureCounted();
         return m_count;
     }
@@ -942,6 +975,9 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
                 return row;
             SparseErase(row);
         }
+        // A key that leaves the view takes the record out of it.
+        if (!InView(key))
+            return -1;
         const int position = PlaceOf(key, seq);
         SparseInsert(position, seq);
         return position;
@@ -1035,7 +1071,7 @@ int TableCursor::LowerBoundRow(const std::vector<Value>& key)
         const int row = PlaceOf(key, std::nullopt);
         if (row < m_count) {
             if (const std::optional<qint64> seq =
-                    KeyOrderSql(*m_file, m_layout).FirstNotBefore(key))
+                    KeyOrderSql(*m_file, m_layout, ViewPrefix()).FirstNotBefore(key))
                 Know(row, *seq);
         }
         return row;

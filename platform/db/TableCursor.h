@@ -133,10 +133,15 @@ private:
     void LoadKeys();
     // A view of the whole file: counted and walked without its keys.
     bool WholeFile() const { return !m_master && !m_rangeStart; }
+    // A view of the whole file or of the records whose first fields equal a range's values
+    // (a range whose ends agree, as a group page sets): counted and found through the index.
+    bool CountedView() const;
+    // The values the view's first fields equal: the master's, or such a range's.
+    std::vector<Value> ViewPrefix() const;
     // The unread view's count, as of the generation it was first asked at.
     void EnsureCounted();
     // An unread whole-file view: the rows it knows, and the index asked for the others.
-    bool Sparse() const { return !m_loaded && WholeFile(); }
+    bool Sparse() const { return !m_loaded && CountedView(); }
     qint64 SparseSeqAt(int row);
     int SparseRowOfSeq(qint64 seq);
     // Makes row hold seq, and the rows from there on move one further (inserting) or the row

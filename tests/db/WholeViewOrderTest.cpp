@@ -47,8 +47,8 @@ const Layout Layouts[] = {
     {"NameNoCaseDown", "NAME;NUMBER", db::TIndexOptions(db::ixDescending) | db::ixCaseInsensitive},
 };
 
-// What the view should show: every record, by key in the index's order, equal keys in the
-// order they were stored.
+// What the view should show: the records it lets in (all, or those whose first key field is
+// the group's value), by key in the index's order, equal keys in the order they were stored.
 struct Model {
     struct Record {
         QString id;
@@ -56,9 +56,11 @@ struct Model {
         db::Value number;
         int stored;
     };
-    std::vector<Record> records;
+    std::vector<Record> all;
+    std::vector<Record> records; // shown
     std::vector<bool> nameFirst; // per key field: NAME (else NUMBER)
     db::FieldOrder order;
+    std::optional<db::Value> group;
     int nextStored = 0;
 
     db::Value Field(const Record& r, size_t f) const { return nameFirst[f] ? r.name : r.number; }
@@ -80,12 +82,27 @@ struct Model {
         return key;
     }
 
-    void Sort()
+    bool Shows(const Record& r) const
     {
+        return !group || db::CompareInOrder(Field(r, 0), *group, order) == 0;
+    }
+
+    void Rebuild()
+    {
+        records.clear();
+        for (const Record& r : all) {
+            if (Shows(r))
+                records.push_back(r);
+        }
         std::stable_sort(records.begin(), records.end(), [&](const Record& a, const Record& b) {
             const int c = Compare(a, KeyOf(b), nameFirst.size());
             return c != 0 ? c < 0 : a.stored < b.stored;
         });
+    }
+
+    Record& ById(const QString& id)
+    {
+        return *std::find_if(all.begin(), all.end(), [&](const Record& r) { return r.id == id; });
     }
 
     int RowOf(const QString& id) const
@@ -115,7 +132,7 @@ QVariant AsVariant(const db::Value& value)
     return QVariant();
 }
 
-class WholeViewOrder : public DbTest, public testing::WithParamInterface<Layout> {
+class RandomRecords : public DbTest {
 protected:
     QRandomGenerator random{20261227};
 
@@ -137,21 +154,39 @@ protected:
         r.NUMBER.SetRawValue(record.number);
     }
 
+    // Random values; in a group, mostly the group's.
+    void RandomValues(Model& model, Model::Record& record)
+    {
+        record.name = RandomName();
+        record.number = RandomNumber();
+        if (model.group && random.bounded(4) != 0)
+            (model.nameFirst[0] ? record.name : record.number) = *model.group;
+    }
+
     Model::Record NewRecord(Model& model)
     {
-        return {QStringLiteral("r%1").arg(model.nextStored), RandomName(), RandomNumber(),
-                model.nextStored++};
+        Model::Record record{QStringLiteral("r%1").arg(model.nextStored), {}, {}, model.nextStored};
+        ++model.nextStored;
+        RandomValues(model, record);
+        return record;
     }
 };
 
+// Each index, over the whole file or over one group: a range whose ends agree on the first
+// key field, as a page that shows one group of households sets.
+class WholeViewOrder : public RandomRecords,
+                       public testing::WithParamInterface<std::tuple<Layout, bool>> {};
+
 TEST_P(WholeViewOrder, RandomStepsShowWhatASortedListShows)
 {
-    const Layout layout = GetParam();
+    const auto& [layout, grouped] = GetParam();
     Model model;
     for (const QString& field : QString::fromLatin1(layout.fields).split(u';'))
         model.nameFirst.push_back(field == QStringLiteral("NAME"));
     model.order = {layout.options.testFlag(db::ixDescending),
                    layout.options.testFlag(db::ixCaseInsensitive)};
+    if (grouped)
+        model.group = model.nameFirst[0] ? db::Value(QStringLiteral("a")) : db::Value(qint64(2));
     {
         Records build;
         build.Table.IndexDefinitions().Add("", "ID", db::ixPrimary);
@@ -166,15 +201,17 @@ TEST_P(WholeViewOrder, RandomStepsShowWhatASortedListShows)
         writer.ID.SetStringValue(record.id);
         SetFields(writer, record);
         writer.Table.SaveRecord();
-        model.records.push_back(record);
+        model.all.push_back(record);
     }
-    model.Sort();
+    model.Rebuild();
 
     auto view = std::make_unique<Records>();
     const auto open = [&] {
         view = std::make_unique<Records>();
         view->Table.SetIndexName(QString::fromLatin1(layout.name));
         view->Table.OpenDataset();
+        if (model.group)
+            view->Table.LimitToRange({AsVariant(*model.group)}, {AsVariant(*model.group)});
     };
     open();
     int expected = 0; // the model's row the view should show
@@ -208,6 +245,8 @@ TEST_P(WholeViewOrder, RandomStepsShowWhatASortedListShows)
             const size_t fields = 1 + random.bounded(quint32(model.nameFirst.size()));
             for (size_t f = 0; f < fields; ++f) {
                 key.push_back(model.nameFirst[f] ? RandomName() : RandomNumber());
+                if (f == 0 && model.group && random.bounded(2))
+                    key.back() = *model.group;
                 values << AsVariant(key.back());
             }
             const int row = model.LowerBound(key);
@@ -229,33 +268,37 @@ TEST_P(WholeViewOrder, RandomStepsShowWhatASortedListShows)
             view->ID.SetStringValue(record.id);
             SetFields(*view, record);
             view->Table.SaveRecord();
-            model.records.push_back(record);
-            model.Sort();
-            expected = model.RowOf(record.id);
+            model.all.push_back(record);
+            model.Rebuild();
+            // One that the view does not show leaves it on its last record.
+            expected = model.Shows(record) ? model.RowOf(record.id) : int(model.records.size()) - 1;
             break;
         }
         case 7: {
             if (count == 0)
                 break;
-            Model::Record& record = model.records[size_t(expected)];
-            record.name = RandomName();
-            if (random.bounded(2))
-                record.number = RandomNumber();
-            const QString id = record.id;
+            const QString id = model.records[size_t(expected)].id;
+            Model::Record& record = model.ById(id);
+            RandomValues(model, record);
             view->Table.StartEdit();
             SetFields(*view, record);
             view->Table.SaveRecord();
-            model.Sort();
-            expected = model.RowOf(id);
+            model.Rebuild();
+            // One that leaves the view leaves the next one in its place.
+            expected = model.Shows(record) ? model.RowOf(id)
+                                           : std::min(expected, int(model.records.size()) - 1);
             break;
         }
-        case 8:
+        case 8: {
             if (count == 0)
                 break;
+            const QString id = model.records[size_t(expected)].id;
             view->Table.DeleteCurrentRecord();
-            model.records.erase(model.records.begin() + expected);
+            std::erase_if(model.all, [&](const Model::Record& r) { return r.id == id; });
+            model.Rebuild();
             expected = std::min(expected, int(model.records.size()) - 1);
             break;
+        }
         case 9: {
             // Another component writes: a record added and one changed; the view, caught up,
             // stays on its record.
@@ -265,14 +308,15 @@ TEST_P(WholeViewOrder, RandomStepsShowWhatASortedListShows)
             writer.ID.SetStringValue(added.id);
             SetFields(writer, added);
             writer.Table.SaveRecord();
-            model.records.push_back(added);
-            if (writer.Table.SeekExactKey({model.records[0].id})) {
-                model.records[0].name = RandomName();
+            model.all.push_back(added);
+            const QString changed = model.all[size_t(random.bounded(quint32(model.all.size())))].id;
+            if (changed != shown && writer.Table.SeekExactKey({changed})) {
+                RandomValues(model, model.ById(changed));
                 writer.Table.StartEdit();
-                SetFields(writer, model.records[0]);
+                SetFields(writer, model.ById(changed));
                 writer.Table.SaveRecord();
             }
-            model.Sort();
+            model.Rebuild();
             view->Table.Refresh();
             expected = shown.isEmpty() ? 0 : model.RowOf(shown);
             break;
@@ -298,7 +342,9 @@ TEST_P(WholeViewOrder, RandomStepsShowWhatASortedListShows)
     }
 }
 
-TEST_P(WholeViewOrder, ARecordScanInStoredOrderSortsIntoTheViewsOrder)
+class StoredOrderScan : public RandomRecords, public testing::WithParamInterface<Layout> {};
+
+TEST_P(StoredOrderScan, SortsIntoTheViewsOrder)
 {
     const Layout layout = GetParam();
     {
@@ -349,7 +395,14 @@ TEST_P(WholeViewOrder, ARecordScanInStoredOrderSortsIntoTheViewsOrder)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Indexes, WholeViewOrder, testing::ValuesIn(Layouts),
+INSTANTIATE_TEST_SUITE_P(Indexes, WholeViewOrder,
+                         testing::Combine(testing::ValuesIn(Layouts), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<Layout, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name)
+                                    + (std::get<1>(info.param) ? "OneGroup" : "WholeFile");
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Indexes, StoredOrderScan, testing::ValuesIn(Layouts),
                          [](const testing::TestParamInfo<Layout>& info) {
                              return std::string(info.param.name);
                          });
