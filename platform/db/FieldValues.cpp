@@ -50,11 +50,21 @@ double DaysFromIsoText(const QString& text)
 {
     if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
         return 0;
-    bool okY = false, okM = false, okD = false;
-    const int y = QStringView(text).mid(0, 4).toInt(&okY);
-    const int m = QStringView(text).mid(5, 2).toInt(&okM);
-    const int d = QStringView(text).mid(8, 2).toInt(&okD);
-    if (!okY || !okM || !okD || y < 1 || !QDate::isValid(y, m, d))
+    // Digits read by hand: every date of every record a list walks comes through here.
+    const auto number = [&text](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    const int y = number(0, 4);
+    const int m = number(5, 2);
+    const int d = number(8, 2);
+    if (y < 1 || m < 0 || d < 0 || !QDate::isValid(y, m, d))
         return 0;
     return rtl::FromQDate(QDate(y, m, d));
 }

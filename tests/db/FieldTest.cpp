@@ -1,6 +1,10 @@
 #include "ChurchTables.h"
 
+#include "db/FieldValues.h"
+#include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
+
+#include <QDate>
 
 using namespace dbtest;
 
@@ -90,6 +94,19 @@ TEST_F(Fields, DatesShowInTheShortDateFormat)
     EXPECT_EQ(date.DateTimeValue(), rtl::MakeDate(1998, 2, 3));
     date.SetDateTimeValue(0);
     EXPECT_TRUE(date.IsNull());
+}
+
+TEST(StoredDates, OnlyAWholeValidIsoDateReadsAsADate)
+{
+    EXPECT_EQ(db::DaysFromIsoText("1952-06-20"), rtl::FromQDate(QDate(1952, 6, 20)));
+    EXPECT_EQ(db::DaysFromIsoText("0001-01-01"), rtl::FromQDate(QDate(1, 1, 1)));
+    EXPECT_EQ(db::DaysFromIsoText("2024-02-29"), rtl::FromQDate(QDate(2024, 2, 29)));
+    // Anything else a file edited elsewhere may hold reads as an empty date.
+    for (const char* text :
+         {"", "1952-6-20", "1952-06-20 ", "1952-13-01", "1952-00-10", "2023-02-29", "0000-01-01",
+          "19a2-01-01", "+952-01-01", "1952-06-2x", "1952/06/20", " 952-06-20"}) {
+        EXPECT_EQ(db::DaysFromIsoText(QString::fromLatin1(text)), 0) << text;
+    }
 }
 
 TEST_F(Fields, MoneyShowsInTheCurrencyFormat)
