@@ -1,14 +1,16 @@
 #pragma once
-// What an open TTable holds: the shared file, its prepared statements, and the keys of the
-// records of its view (those that the master values and the range leave) in the current
-// index's order, read through the file's SQLite index for that order only when a row number
-// is needed. A view of a few records (a household's people) keeps their rows too, read by the
-// same statement. Rows are numbered within the view.
-// A view of the whole file (no master, no range) counts its records and walks them from the
-// first through the index without reading the keys: it keeps the count, the records' numbers
-// of the rows it stepped, and those of the rows it found elsewhere (a seek, a save, a step
-// from one of them), as of one generation. Where a row stands is asked of the index (how many
-// records sort before a key); its own saves and deletes move the rows it knows.
+// What an open TTable holds: the shared file, its prepared statements, and where the records
+// of its view (those that the master values and the range leave) stand in the current index's
+// order. Rows are numbered within the view.
+// A view of a household's people (a master) or of a stretch between two different keys reads
+// the keys of its records through the file's SQLite index when a row number is first needed;
+// a view of a few records keeps their rows too, read by the same statement.
+// A view of the whole file, or of one group (a range whose ends agree), never reads every key:
+// it counts its records and walks them from the first through the index, keeping the count,
+// the records' numbers of the rows it stepped, and those of the rows it found elsewhere (a
+// seek, a save, a step from one of them), as of one generation. Where a row stands is asked of
+// the index (KeyOrderSql: counted from the nearest row it knows); its own saves and deletes
+// move the rows it knows.
 #include "db/KeyIndex.h"
 #include "db/SqliteStatement.h"
 #include "db/TIndexDef.h"
