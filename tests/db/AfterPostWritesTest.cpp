@@ -73,18 +73,24 @@ TEST_F(AfterPostWrites, ADeathInsideTheHandlerStoresNeitherWrite)
     }
 }
 
-TEST_F(AfterPostWrites, TheHandlersWritesAreStoredWithTheSave)
+// A household saved with 999 is numbered 1 by the handler, as the Address Book numbers a new one.
+void NumberNewHouseholdsOne(Households& h)
 {
-    Households h;
-    h.Build();
-    h.Table.OpenDataset();
-    h.Table.AfterPost = [&](db::TDataset&) {
+    h.Table.AfterPost = [&h](db::TDataset&) {
         if (h.NAMEINDEX.IntegerValue() != 999)
             return;
         h.Table.StartEdit();
         h.NAMEINDEX.SetIntegerValue(1);
         h.Table.SaveRecord();
     };
+}
+
+TEST_F(AfterPostWrites, TheHandlersWritesAreStoredWithTheSave)
+{
+    Households h;
+    h.Build();
+    h.Table.OpenDataset();
+    NumberNewHouseholdsOne(h);
     h.Add("Smith", 999);
     h.Add("Jones", 999);
     EXPECT_EQ(h.Current(), "Jones 1");
@@ -99,14 +105,8 @@ TEST_F(AfterPostWrites, AFailingHandlerKeepsTheSaveAndWhatItWroteBefore)
     h.Build();
     h.Table.OpenDataset();
     h.Add("Smith", 1);
-    h.Table.AfterPost = [&](db::TDataset&) {
-        if (h.NAMEINDEX.IntegerValue() != 999)
-            return;
-        // The number taken: the second save is refused and the household keeps its 999.
-        h.Table.StartEdit();
-        h.NAMEINDEX.SetIntegerValue(1);
-        h.Table.SaveRecord();
-    };
+    // The number taken: the second save is refused and the household keeps its 999.
+    NumberNewHouseholdsOne(h);
     EXPECT_THROW(h.Add("Smith", 999), rtl::EDatabaseError);
     h.Table.CancelRecord();
     h.Table.AfterPost = nullptr;

@@ -154,6 +154,23 @@ protected:
         r.NUMBER.SetRawValue(record.number);
     }
 
+    static void Append(Records& r, const Model::Record& record)
+    {
+        r.Table.StartAppend();
+        r.ID.SetStringValue(record.id);
+        SetFields(r, record);
+        r.Table.SaveRecord();
+    }
+
+    // The file with its primary index on ID and the layout's index.
+    static void Build(const Layout& layout)
+    {
+        Records build;
+        build.Table.IndexDefinitions().Add("", "ID", db::ixPrimary);
+        build.Table.IndexDefinitions().Add(layout.name, layout.fields, layout.options);
+        build.Table.BuildTable();
+    }
+
     // Random values; in a group, mostly the group's.
     void RandomValues(Model& model, Model::Record& record)
     {
@@ -187,20 +204,12 @@ TEST_P(WholeViewOrder, RandomStepsShowWhatASortedListShows)
                    layout.options.testFlag(db::ixCaseInsensitive)};
     if (grouped)
         model.group = model.nameFirst[0] ? db::Value(QStringLiteral("a")) : db::Value(qint64(2));
-    {
-        Records build;
-        build.Table.IndexDefinitions().Add("", "ID", db::ixPrimary);
-        build.Table.IndexDefinitions().Add(layout.name, layout.fields, layout.options);
-        build.Table.BuildTable();
-    }
+    Build(layout);
     Records writer;
     writer.Table.OpenDataset();
     for (int i = 0; i < 40; ++i) {
         const Model::Record record = NewRecord(model);
-        writer.Table.StartAppend();
-        writer.ID.SetStringValue(record.id);
-        SetFields(writer, record);
-        writer.Table.SaveRecord();
+        Append(writer, record);
         model.all.push_back(record);
     }
     model.Rebuild();
@@ -264,10 +273,7 @@ TEST_P(WholeViewOrder, RandomStepsShowWhatASortedListShows)
         }
         case 6: {
             const Model::Record record = NewRecord(model);
-            view->Table.StartAppend();
-            view->ID.SetStringValue(record.id);
-            SetFields(*view, record);
-            view->Table.SaveRecord();
+            Append(*view, record);
             model.all.push_back(record);
             model.Rebuild();
             // One that the view does not show leaves it on its last record.
@@ -304,10 +310,7 @@ TEST_P(WholeViewOrder, RandomStepsShowWhatASortedListShows)
             // stays on its record.
             const QString shown = count > 0 ? model.records[size_t(expected)].id : QString();
             const Model::Record added = NewRecord(model);
-            writer.Table.StartAppend();
-            writer.ID.SetStringValue(added.id);
-            SetFields(writer, added);
-            writer.Table.SaveRecord();
+            Append(writer, added);
             model.all.push_back(added);
             const QString changed = model.all[size_t(random.bounded(quint32(model.all.size())))].id;
             if (changed != shown && writer.Table.SeekExactKey({changed})) {
@@ -347,23 +350,13 @@ class StoredOrderScan : public RandomRecords, public testing::WithParamInterface
 TEST_P(StoredOrderScan, SortsIntoTheViewsOrder)
 {
     const Layout layout = GetParam();
-    {
-        Records build;
-        build.Table.IndexDefinitions().Add("", "ID", db::ixPrimary);
-        build.Table.IndexDefinitions().Add(layout.name, layout.fields, layout.options);
-        build.Table.BuildTable();
-    }
+    Build(layout);
     Records view;
     view.Table.SetIndexName(QString::fromLatin1(layout.name));
     view.Table.OpenDataset();
     Model model;
-    for (int i = 0; i < 60; ++i) {
-        const Model::Record record = NewRecord(model);
-        view.Table.StartAppend();
-        view.ID.SetStringValue(record.id);
-        SetFields(view, record);
-        view.Table.SaveRecord();
-    }
+    for (int i = 0; i < 60; ++i)
+        Append(view, NewRecord(model));
     // The whole file, then a stretch of it.
     for (const bool ranged : {false, true}) {
         SCOPED_TRACE(ranged);
