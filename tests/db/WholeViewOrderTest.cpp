@@ -46,6 +46,8 @@ const Layout Layouts[] = {
     {"NumberNameDown", "NUMBER;NAME", db::ixDescending},
     {"NameNoCaseDown", "NAME;NUMBER", db::TIndexOptions(db::ixDescending) | db::ixCaseInsensitive},
 };
+// No index at all: the order the records were stored in.
+const Layout StoredOrder{"StoredOrder", "", {}};
 
 // What the view should show: the records it lets in (all, or those whose first key field is
 // the group's value), by key in the index's order, equal keys in the order they were stored.
@@ -163,12 +165,28 @@ protected:
     }
 
     // The file with its primary index on ID and the layout's index.
+    static bool Indexed(const Layout& layout) { return *layout.fields != 0; }
+
     static void Build(const Layout& layout)
     {
         Records build;
-        build.Table.IndexDefinitions().Add("", "ID", db::ixPrimary);
-        build.Table.IndexDefinitions().Add(layout.name, layout.fields, layout.options);
+        if (Indexed(layout)) {
+            build.Table.IndexDefinitions().Add("", "ID", db::ixPrimary);
+            build.Table.IndexDefinitions().Add(layout.name, layout.fields, layout.options);
+        }
         build.Table.BuildTable();
+    }
+
+    // Makes the record of that ID current: by the primary index, or by walking to it.
+    static bool Find(Records& r, const Layout& layout, const QString& id)
+    {
+        if (Indexed(layout))
+            return r.Table.SeekExactKey({id});
+        for (r.Table.GoToFirst(); !r.Table.AtEnd(); r.Table.GoToNext()) {
+            if (r.ID.StringValue() == id)
+                return true;
+        }
+        return false;
     }
 
     // Random values; in a group, mostly the group's.
@@ -198,7 +216,7 @@ TEST_P(WholeViewOrder, RandomStepsShowWhatASortedListShows)
 {
     const auto& [layout, grouped] = GetParam();
     Model model;
-    for (const QString& field : QString::fromLatin1(layout.fields).split(u';'))
+    for (const QString& field : QString::fromLatin1(layout.fields).split(u';', Qt::SkipEmptyParts))
         model.nameFirst.push_back(field == QStringLiteral("NAME"));
     model.order = {layout.options.testFlag(db::ixDescending),
                    layout.options.testFlag(db::ixCaseInsensitive)};
@@ -217,7 +235,8 @@ TEST_P(WholeViewOrder, RandomStepsShowWhatASortedListShows)
     auto view = std::make_unique<Records>();
     const auto open = [&] {
         view = std::make_unique<Records>();
-        view->Table.SetIndexName(QString::fromLatin1(layout.name));
+        if (Indexed(layout))
+            view->Table.SetIndexName(QString::fromLatin1(layout.name));
         view->Table.OpenDataset();
         if (model.group)
             view->Table.LimitToRange({AsVariant(*model.group)}, {AsVariant(*model.group)});
@@ -249,6 +268,8 @@ TEST_P(WholeViewOrder, RandomStepsShowWhatASortedListShows)
             expected = std::max(expected - 1, 0);
             break;
         case 5: {
+            if (!Indexed(layout))
+                break;
             std::vector<db::Value> key;
             QVariantList values;
             const size_t fields = 1 + random.bounded(quint32(model.nameFirst.size()));
@@ -313,7 +334,7 @@ TEST_P(WholeViewOrder, RandomStepsShowWhatASortedListShows)
             Append(writer, added);
             model.all.push_back(added);
             const QString changed = model.all[size_t(random.bounded(quint32(model.all.size())))].id;
-            if (changed != shown && writer.Table.SeekExactKey({changed})) {
+            if (changed != shown && Find(writer, layout, changed)) {
                 RandomValues(model, model.ById(changed));
                 writer.Table.StartEdit();
                 SetFields(writer, model.ById(changed));
@@ -352,14 +373,17 @@ TEST_P(StoredOrderScan, SortsIntoTheViewsOrder)
     const Layout layout = GetParam();
     Build(layout);
     Records view;
-    view.Table.SetIndexName(QString::fromLatin1(layout.name));
+    if (Indexed(layout))
+        view.Table.SetIndexName(QString::fromLatin1(layout.name));
     view.Table.OpenDataset();
     Model model;
     for (int i = 0; i < 60; ++i)
         Append(view, NewRecord(model));
-    // The whole file, then a stretch of it.
+    // The whole file, then a stretch of it (given a key).
     for (const bool ranged : {false, true}) {
         SCOPED_TRACE(ranged);
+        if (ranged && !Indexed(layout))
+            break;
         if (ranged) {
             const bool nameFirst = QString::fromLatin1(layout.fields).startsWith(u"NAME");
             view.Table.LimitToRange({nameFirst ? QVariant(QStringLiteral("a")) : QVariant(-1)},
@@ -388,16 +412,23 @@ TEST_P(StoredOrderScan, SortsIntoTheViewsOrder)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Indexes, WholeViewOrder,
-                         testing::Combine(testing::ValuesIn(Layouts), testing::Bool()),
-                         [](const testing::TestParamInfo<std::tuple<Layout, bool>>& info) {
-                             return std::string(std::get<0>(info.param).name)
-                                    + (std::get<1>(info.param) ? "OneGroup" : "WholeFile");
-                         });
+std::string CaseName(const testing::TestParamInfo<std::tuple<Layout, bool>>& info)
+{
+    return std::string(std::get<0>(info.param).name)
+           + (std::get<1>(info.param) ? "OneGroup" : "WholeFile");
+}
 
-INSTANTIATE_TEST_SUITE_P(Indexes, StoredOrderScan, testing::ValuesIn(Layouts),
-                         [](const testing::TestParamInfo<Layout>& info) {
-                             return std::string(info.param.name);
-                         });
+std::string LayoutName(const testing::TestParamInfo<Layout>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Indexes, WholeViewOrder,
+                         testing::Combine(testing::ValuesIn(Layouts), testing::Bool()), CaseName);
+// A view in storing order has no key to take a group by.
+INSTANTIATE_TEST_SUITE_P(NoIndex, WholeViewOrder,
+                         testing::Values(std::make_tuple(StoredOrder, false)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Indexes, StoredOrderScan, testing::ValuesIn(Layouts), LayoutName);
+INSTANTIATE_TEST_SUITE_P(NoIndex, StoredOrderScan, testing::Values(StoredOrder), LayoutName);
 
 } // namespace
