@@ -428,10 +428,13 @@ void TDataset::ViewChanged(int row)
 {
     CheckNotCalculating();
     ClearRowCache();
-    const int count = CursorRowCount();
-    row = count > 0 ? std::clamp(row, 0, count - 1) : -1;
+    // A view that knows the row is there need not count its records.
+    if (row < 0 || !CursorHasRow(row)) {
+        const int count = CursorRowCount();
+        row = count > 0 ? std::clamp(row, 0, count - 1) : -1;
+    }
     m_bof = row <= 0;
-    m_eof = count == 0;
+    m_eof = row < 0;
     const std::exception_ptr calcError = LoadRow(row);
     Notify(Notice::DataSetChanged);
     Rethrow(calcError);

@@ -138,8 +138,9 @@ protected:
     virtual void CursorOpen() = 0;
     virtual void CursorClose() noexcept = 0;
     virtual int CursorRowCount() = 0;
-    // Whether the view has a record; a cursor may know it without counting them.
+    // Whether the view has a record, or that row; a cursor may know it without counting them.
     virtual bool CursorHasRows() { return CursorRowCount() > 0; }
+    virtual bool CursorHasRow(int row) { return row >= 0 && row < CursorRowCount(); }
     // The stored fields' values of a row; calculated fields stay empty.
     virtual void CursorReadRow(int row, Record& record) = 0;
     // The row read for editing: a cursor may remember it, to find at the save whether

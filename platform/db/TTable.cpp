@@ -173,7 +173,7 @@ void TTable::ChangeIndex(const QString& indexFieldNames, const QString& indexNam
     KeyLayout layout = KeyLayout::For(def, fileDefs);
     std::optional<std::vector<Value>> master = MasterValuesFor(layout);
     const int row = CurrentRow();
-    const qint64 seq = row >= 0 && row < m_cursor->Count() ? m_cursor->SeqAt(row) : -1;
+    const qint64 seq = m_cursor->HasRow(row) ? m_cursor->SeqAt(row) : -1;
     m_indexFieldNames = indexFieldNames;
     m_indexName = indexName;
     m_cursor->ChangeLayout(std::move(layout), std::move(master));
@@ -212,7 +212,7 @@ void TTable::SetMasterFields(const QString& fieldNames)
     m_masterFields = fieldNames;
     ForgetMasterFields();
     const int row = CurrentRow();
-    const qint64 seq = row >= 0 && row < m_cursor->Count() ? m_cursor->SeqAt(row) : -1;
+    const qint64 seq = m_cursor->HasRow(row) ? m_cursor->SeqAt(row) : -1;
     try {
         m_cursor->SetMasterValues(MasterValuesFor(m_cursor->Layout()));
     } catch (...) {
@@ -408,7 +408,7 @@ void TTable::RemoveRange()
     if (!m_cursor->HasRange())
         return;
     const int row = CurrentRow();
-    const qint64 seq = row >= 0 && row < m_cursor->Count() ? m_cursor->SeqAt(row) : -1;
+    const qint64 seq = m_cursor->HasRow(row) ? m_cursor->SeqAt(row) : -1;
     ++m_viewChanges;
     m_cursor->ClearRange();
     const int newRow = seq >= 0 ? m_cursor->RowOfSeq(seq) : -1;
@@ -545,6 +545,11 @@ int TTable::CursorRowCount()
 bool TTable::CursorHasRows()
 {
     return m_cursor && m_cursor->HasRows();
+}
+
+bool TTable::CursorHasRow(int row)
+{
+    return m_cursor && m_cursor->HasRow(row);
 }
 
 void TTable::CursorReadRow(int row, Record& record)

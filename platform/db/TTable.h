@@ -113,6 +113,7 @@ protected:
     void CursorClose() noexcept override;
     int CursorRowCount() override;
     bool CursorHasRows() override;
+    bool CursorHasRow(int row) override;
     void CursorReadRow(int row, Record& record) override;
     void CursorReadForEdit(int row, Record& record) override;
     void CursorReadRowDeferred(int row, Record& record) override;

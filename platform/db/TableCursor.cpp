@@ -701,7 +701,8 @@ bool TableCursor::HasRows()
         return m_count > 0;
     std::vector<Value> bound;
     const QString condition = ViewCondition(bound);
-    if (m_rangeStart)
+    // Between two different keys the condition lets in more than the range: the keys decide.
+    if (m_rangeStart && !CountedView())
         return Count() > 0;
     SqliteStatement& first = m_file->Statement(
         QStringLiteral("SELECT 1 FROM records")
@@ -711,6 +712,20 @@ bool TableCursor::HasRows()
     for (size_t i = 0; i < bound.size(); ++i)
         first.Bind(int(i) + 1, bound[i]);
     return first.Step();
+}
+
+bool TableCursor::HasRow(int row)
+{
+    if (row < 0)
+        return false;
+    if (Sparse() && !m_counted) {
+        if (row == 0)
+            return HasRows();
+        // Stepped with nothing written since.
+        if (size_t(row) < m_walkedSeqs.size() && m_walkGeneration == m_file->Generation())
+            return true;
+    }
+    return row < Count();
 }
 
 qint64 TableCursor::SeqAt(int row)

@@ -95,8 +95,10 @@ public:
     void ChangeLayout(KeyLayout layout, std::optional<std::vector<Value>> master);
 
     int Count();
-    // Whether the view shows any record, without reading its keys when they are not read yet.
+    // Whether the view shows any record, or that row, without reading its keys when they are
+    // not read yet, nor counting them when it knows.
     bool HasRows();
+    bool HasRow(int row);
     qint64 SeqAt(int row);
     // The row of the record with that sequence number; -1 when the view does not show it.
     int RowOfSeq(qint64 seq);
