@@ -7,10 +7,10 @@
 // (the tables it reopens, the households it orders anew): the summary at the end puts the two
 // sizes side by side with the growth of those records.
 #include "BenchSupport.h"
+#include "ChurchWindows.h"
 
 #include "app/Menu.h"
 #include "os/DosPath.h"
-#include "os/TIniFile.h"
 #include "support/FixtureChurch.h"
 #include "ui/TApplication.h"
 #include "ui/TTabbedNotebook.h"
@@ -18,7 +18,6 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -167,44 +166,9 @@ QString BuildChurch(int households)
 }
 
 // The program's main window on a home of its own, with the churches built once.
-class Bench {
+class Bench : public bench::ChurchWindows {
 public:
-    Bench()
-    {
-        qputenv("VESTRIO_HOME", m_home.path().toLocal8Bit());
-        os::ResetDosWorld();
-        QDir().mkpath(os::HostPathOf(QStringLiteral("C:\\VESTRIO")));
-        testsupport::BuildDateHolder(QStringLiteral("C:\\VESTRIO"));
-        for (const int n : {2000, 10000}) {
-            QElapsedTimer timer;
-            timer.start();
-            m_files[n] = BuildChurch(n);
-            std::fprintf(stderr, "church of %d households built in %.1f s\n", n,
-                         double(timer.elapsed()) / 1000);
-        }
-        os::TIniFile winIni(QStringLiteral("WIN.INI"));
-        winIni.WriteString(QStringLiteral("Vestrio"), QStringLiteral("WorkDir"),
-                           QStringLiteral("C:\\VESTRIO"));
-        winIni.WriteString(QStringLiteral("Vestrio"), QStringLiteral("LastFile"), m_files[2000]);
-        m_window = std::make_unique<TFVestrio>();
-        m_window->FormActivate(nullptr);
-        m_open = 2000;
-    }
-
-    TFVestrio& WindowOn(int households)
-    {
-        if (m_open != households) {
-            m_window->OpenChurchFile(m_files[households]);
-            m_open = households;
-        }
-        return *m_window;
-    }
-
-private:
-    QTemporaryDir m_home;
-    std::map<int, QString> m_files;
-    std::unique_ptr<TFVestrio> m_window;
-    int m_open = 0;
+    Bench() : ChurchWindows({2000, 10000}, BuildChurch) {}
 };
 
 // Made at the first benchmark, gone before the application.

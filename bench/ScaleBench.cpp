@@ -15,6 +15,7 @@
 //             included)
 // The table at the end gives the figures and the ratios.
 #include "BenchSupport.h"
+#include "ChurchWindows.h"
 #include "ScaleChurch.h"
 
 #include "app/DatabaseEngine.h"
@@ -29,7 +30,6 @@
 #include "db/TStringField.h"
 #include "db/TTable.h"
 #include "os/DosPath.h"
-#include "os/TIniFile.h"
 #include "rtl/DateTime.h"
 #include "support/FixtureChurch.h"
 #include "support/RawSqlite.h"
@@ -40,13 +40,11 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -236,64 +234,19 @@ int DirectBirthdays(int households, int month)
 
 // ---- the churches and the window ---------------------------------------------------------
 
-class Bench {
+// The churches of every size; the anchors read copies, since the window holds its files locked.
+class Bench : public bench::ChurchWindows {
 public:
     Bench()
+        : ChurchWindows({std::begin(Sizes), std::end(Sizes)}, [](int n) {
+              const QString file = bench::BuildScaleChurch(ChurchDir(n), n);
+              for (const char* k : {"1", "2"})
+                  QFile::copy(HostFile(n, QStringLiteral("sc%1.DB").arg(k)),
+                              HostFile(n, QStringLiteral("direct%1.DB").arg(k)));
+              return file;
+          })
     {
-        qputenv("VESTRIO_HOME", m_home.path().toLocal8Bit());
-        os::ResetDosWorld();
-        QDir().mkpath(os::HostPathOf(QStringLiteral("C:\\VESTRIO")));
-        testsupport::BuildDateHolder(QStringLiteral("C:\\VESTRIO"));
-        for (const int n : Sizes) {
-            QElapsedTimer timer;
-            timer.start();
-            m_files[n] = bench::BuildScaleChurch(ChurchDir(n), n);
-            // The anchors read copies: the window holds its files locked.
-            for (const char* k : {"1", "2"})
-                QFile::copy(HostFile(n, QStringLiteral("sc%1.DB").arg(k)),
-                            HostFile(n, QStringLiteral("direct%1.DB").arg(k)));
-            std::fprintf(stderr, "church of %d households built in %.1f s\n", n,
-                         double(timer.elapsed()) / 1000);
-        }
-        os::TIniFile winIni(QStringLiteral("WIN.INI"));
-        winIni.WriteString(QStringLiteral("Vestrio"), QStringLiteral("WorkDir"),
-                           QStringLiteral("C:\\VESTRIO"));
     }
-
-    void UseChurch(int households)
-    {
-        os::TIniFile(QStringLiteral("WIN.INI"))
-            .WriteString(QStringLiteral("Vestrio"), QStringLiteral("LastFile"),
-                         m_files[households]);
-    }
-
-    // The window open on that church, made at its first use.
-    TFVestrio& WindowOn(int households)
-    {
-        if (!m_window) {
-            UseChurch(households);
-            m_window = std::make_unique<TFVestrio>();
-            m_window->FormActivate(nullptr);
-            m_open = households;
-        }
-        if (m_open != households) {
-            m_window->OpenChurchFile(m_files[households]);
-            m_open = households;
-        }
-        return *m_window;
-    }
-
-    void CloseWindow()
-    {
-        m_window.reset();
-        m_open = 0;
-    }
-
-private:
-    QTemporaryDir m_home;
-    std::map<int, QString> m_files;
-    std::unique_ptr<TFVestrio> m_window;
-    int m_open = 0;
 };
 
 // Made at the first benchmark, gone before the application.
@@ -475,29 +428,28 @@ void BM_BareUpdate(benchmark::State& state)
     });
 }
 
-void BM_PageChange(benchmark::State& state)
+// The change from the Calendar to that page, timed as the figure.
+void MeasurePageChange(benchmark::State& state, int page, const std::string& figure)
 {
     ui::TTabbedNotebook& notebook = *TheBench().WindowOn(int(state.range(0))).TabbedNotebook1;
-    Measure(state, "page", [&] {
-        notebook.SetPageIndex(0);
+    Measure(state, figure, [&] {
+        notebook.SetPageIndex(notebook::Calendar);
         QElapsedTimer timer;
         timer.start();
-        notebook.SetPageIndex(1);
+        notebook.SetPageIndex(page);
         return Seconds(timer);
     });
+}
+
+void BM_PageChange(benchmark::State& state)
+{
+    MeasurePageChange(state, notebook::AddressBook, "page");
 }
 
 // The change to a page that shows one group of households: the members.
 void BM_GroupPageChange(benchmark::State& state)
 {
-    ui::TTabbedNotebook& notebook = *TheBench().WindowOn(int(state.range(0))).TabbedNotebook1;
-    Measure(state, "group page", [&] {
-        notebook.SetPageIndex(0);
-        QElapsedTimer timer;
-        timer.start();
-        notebook.SetPageIndex(notebook::Members);
-        return Seconds(timer);
-    });
+    MeasurePageChange(state, notebook::Members, "group page");
 }
 
 void BM_Birthdays(benchmark::State& state)
