@@ -22,6 +22,24 @@ KeyOrderSql::KeyOrderSql(TableFile& file, const KeyLayout& layout,
         terms << QStringLiteral("%1 IS ?%2").arg(m_columns[int(f)]).arg(m_view.bound.size());
     }
     m_view.condition = terms.join(QStringLiteral(" AND "));
+    QStringList keyColumns{QStringLiteral("_seq")};
+    for (const int column : layout.columns)
+        keyColumns << QuotedName(file.FieldDefs().At(column).Name());
+    m_keyColumns = keyColumns.join(u", ");
+}
+
+std::optional<std::vector<Value>> KeyOrderSql::KeyOf(qint64 seq) const
+{
+    SqliteStatement& select = m_file.Statement(
+        QStringLiteral("SELECT %1 FROM records WHERE _seq = ?1").arg(m_keyColumns));
+    StatementReset reset(select);
+    select.BindInteger(1, seq);
+    if (!select.Step())
+        return std::nullopt;
+    std::vector<Value> key(m_layout.columns.size());
+    for (size_t f = 0; f < key.size(); ++f)
+        key[f] = select.ColumnValue(int(f) + 1);
+    return key;
 }
 
 KeyOrderSql::Part KeyOrderSql::EqualPrefix(const std::vector<Value>& key, size_t count) const
@@ -112,45 +130,52 @@ std::optional<qint64> KeyOrderSql::First(const Part& part, const QString& order)
     return first.ColumnInteger(0);
 }
 
-int KeyOrderSql::CountBefore(const std::vector<Value>& key, std::optional<qint64> seq) const
+std::vector<KeyOrderSql::Ordered> KeyOrderSql::PartsBeyond(const std::vector<Value>& key,
+                                                           std::optional<qint64> seq,
+                                                           bool forward) const
 {
     const size_t fields = std::min(key.size(), size_t(m_columns.size()));
-    int before = 0;
-    for (size_t f = 0; f < fields; ++f) {
-        const Part prefix = EqualPrefix(key, f);
-        for (const QString& beyond : Beyond(f, key[f], false))
-            before += Count(WithValue(prefix.condition, prefix.bound, beyond, key[f]));
-    }
+    std::vector<Ordered> parts;
+    // Nearest first: the same key with a later (or earlier) sequence number, then each field
+    // from the last beyond its value with the fields before it equal.
     if (seq && fields == size_t(m_columns.size())) {
         const Part prefix = EqualPrefix(key, fields);
-        before += Count(
-            WithValue(prefix.condition, prefix.bound, QStringLiteral("_seq < ?V"), Value(*seq)));
+        parts.push_back(
+            {WithValue(prefix.condition, prefix.bound,
+                       forward ? QStringLiteral("_seq > ?V") : QStringLiteral("_seq < ?V"),
+                       Value(*seq)),
+             OrderFrom(fields, forward)});
     }
+    for (size_t f = fields; f-- > 0;) {
+        const Part prefix = EqualPrefix(key, f);
+        for (const QString& beyond : Beyond(f, key[f], forward))
+            parts.push_back(
+                {WithValue(prefix.condition, prefix.bound, beyond, key[f]), OrderFrom(f, forward)});
+    }
+    return parts;
+}
+
+std::optional<qint64> KeyOrderSql::FirstOf(const std::vector<Ordered>& parts) const
+{
+    for (const Ordered& part : parts) {
+        if (const std::optional<qint64> found = First(part.part, part.order))
+            return found;
+    }
+    return std::nullopt;
+}
+
+int KeyOrderSql::CountBefore(const std::vector<Value>& key, std::optional<qint64> seq) const
+{
+    int before = 0;
+    for (const Ordered& part : PartsBeyond(key, seq, false))
+        before += Count(part.part);
     return before;
 }
 
 std::optional<qint64> KeyOrderSql::Neighbour(const std::vector<Value>& key, qint64 seq,
                                              bool forward) const
 {
-    const size_t fields = size_t(m_columns.size());
-    {
-        const Part prefix = EqualPrefix(key, fields);
-        const Part same = WithValue(
-            prefix.condition, prefix.bound,
-            forward ? QStringLiteral("_seq > ?V") : QStringLiteral("_seq < ?V"), Value(seq));
-        if (const std::optional<qint64> found = First(same, OrderFrom(fields, forward)))
-            return found;
-    }
-    for (size_t f = fields; f-- > 0;) {
-        const Part prefix = EqualPrefix(key, f);
-        for (const QString& beyond : Beyond(f, key[f], forward)) {
-            if (const std::optional<qint64> found =
-                    First(WithValue(prefix.condition, prefix.bound, beyond, key[f]),
-                          OrderFrom(f, forward)))
-                return found;
-        }
-    }
-    return std::nullopt;
+    return FirstOf(PartsBeyond(key, seq, forward));
 }
 
 std::optional<qint64> KeyOrderSql::FirstNotBefore(const std::vector<Value>& key) const
@@ -158,15 +183,7 @@ std::optional<qint64> KeyOrderSql::FirstNotBefore(const std::vector<Value>& key)
     const size_t fields = std::min(key.size(), size_t(m_columns.size()));
     if (const std::optional<qint64> found = First(EqualPrefix(key, fields), OrderFrom(0, true)))
         return found;
-    for (size_t f = fields; f-- > 0;) {
-        const Part prefix = EqualPrefix(key, f);
-        for (const QString& beyond : Beyond(f, key[f], true)) {
-            if (const std::optional<qint64> found = First(
-                    WithValue(prefix.condition, prefix.bound, beyond, key[f]), OrderFrom(f, true)))
-                return found;
-        }
-    }
-    return std::nullopt;
+    return FirstOf(PartsBeyond(key, std::nullopt, true));
 }
 
 int KeyOrderSql::CompareWith(const std::vector<Value>& key, qint64 keySeq,
@@ -186,28 +203,12 @@ template <class Visit>
 void KeyOrderSql::StepAfter(const std::optional<From>& from, Visit visit) const
 {
     const size_t fields = size_t(m_columns.size());
-    std::vector<std::pair<Part, QString>> parts;
-    if (!from) {
-        parts.emplace_back(m_view, OrderFrom(0, true));
-    } else {
-        const Part prefix = EqualPrefix(from->key, fields);
-        parts.emplace_back(WithValue(prefix.condition, prefix.bound, QStringLiteral("_seq > ?V"),
-                                     Value(from->seq)),
-                           OrderFrom(fields, true));
-        for (size_t f = fields; f-- > 0;) {
-            const Part equal = EqualPrefix(from->key, f);
-            for (const QString& beyond : Beyond(f, from->key[f], true))
-                parts.emplace_back(WithValue(equal.condition, equal.bound, beyond, from->key[f]),
-                                   OrderFrom(f, true));
-        }
-    }
-    QStringList keyColumns{QStringLiteral("_seq")};
-    for (const int column : m_layout.columns)
-        keyColumns << QuotedName(m_file.FieldDefs().At(column).Name());
+    const std::vector<Ordered> parts = from ? PartsBeyond(from->key, from->seq, true)
+                                            : std::vector<Ordered>{{m_view, OrderFrom(0, true)}};
     std::vector<Value> key(fields);
     for (const auto& [part, order] : parts) {
         SqliteStatement& step = m_file.Statement(
-            QStringLiteral("SELECT %1 FROM records").arg(keyColumns.join(u", "))
+            QStringLiteral("SELECT %1 FROM records").arg(m_keyColumns)
             + (part.condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + part.condition)
             + QStringLiteral(" ORDER BY ") + order);
         StatementReset reset(step);

@@ -37,6 +37,8 @@ public:
     int CountBefore(const std::vector<Value>& key, std::optional<qint64> seq) const;
     // The record right after (forward) or before the full key and seq; nullopt at the end.
     std::optional<qint64> Neighbour(const std::vector<Value>& key, qint64 seq, bool forward) const;
+    // The key of the record of that number as the file holds it; nullopt when it is gone.
+    std::optional<std::vector<Value>> KeyOf(qint64 seq) const;
     // The first record whose first key.size() fields sort at or after key.
     std::optional<qint64> FirstNotBefore(const std::vector<Value>& key) const;
     // The record at that place from the first (or, fromEnd, from the last).
@@ -65,6 +67,16 @@ private:
     QStringList Beyond(size_t f, const Value& value, bool after) const;
     // The order from field f on, then the sequence number; reversed for a backward search.
     QString OrderFrom(size_t f, bool forward) const;
+    // A statement's condition and the order its rows come in.
+    struct Ordered {
+        Part part;
+        QString order;
+    };
+    // The statements whose rows, one statement after another, are the records beyond the key
+    // (and seq, with a full key) going forward or back, nearest first.
+    std::vector<Ordered> PartsBeyond(const std::vector<Value>& key, std::optional<qint64> seq,
+                                     bool forward) const;
+    std::optional<qint64> FirstOf(const std::vector<Ordered>& parts) const;
     int Count(const Part& part) const;
     // The records after `from` come as the rows of these statements, one after another;
     // visit(seq, key) returns false to stop.
@@ -76,6 +88,7 @@ private:
     const KeyLayout& m_layout;
     QStringList m_columns; // per key field, with its collation
     Part m_view;           // the view's own condition, first in every statement
+    QString m_keyColumns;  // "_seq" and the key fields, as a statement selects them
 };
 
 } // namespace db

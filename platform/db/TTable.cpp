@@ -645,12 +645,15 @@ bool TTable::CursorSync(int& row, bool force)
 {
     if (!m_cursor || (!force && !m_cursor->IsStale()))
         return false;
-    const int count = m_cursor->Count();
-    const qint64 seq = row >= 0 && row < count ? m_cursor->SeqAt(row) : -1;
+    const qint64 seq = m_cursor->HasRow(row) ? m_cursor->SeqAt(row) : -1;
     m_cursor->CatchUp();
     const int found = seq >= 0 ? m_cursor->RowOfSeq(seq) : -1;
-    const int newCount = m_cursor->Count();
-    row = found >= 0 ? found : (newCount > 0 ? std::clamp(row, 0, newCount - 1) : -1);
+    if (found >= 0) {
+        row = found;
+    } else if (!m_cursor->HasRow(row)) {
+        const int count = m_cursor->Count();
+        row = count > 0 ? std::clamp(row, 0, count - 1) : -1;
+    }
     return true;
 }
 

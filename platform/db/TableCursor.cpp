@@ -1,7 +1,6 @@
 #include "db/TableCursor.h"
 
 #include "db/FieldValues.h"
-#include "db/KeyOrderSql.h"
 #include "db/SqliteTransaction.h"
 #include "rtl/Exceptions.h"
 
@@ -320,6 +319,7 @@ void TableCursor::Unload()
     m_counted = false;
     m_walkedSeqs.clear();
     m_knownSeqs.clear();
+    m_order.reset();
     m_keys.Clear();
     m_rows.clear();
 }
@@ -362,10 +362,10 @@ constexpr int StepsFromKnownRow = 2000;
 
 int TableCursor::PlaceOf(const std::vector<Value>& key, std::optional<qint64> seq)
 {
-    const KeyOrderSql order(*m_file, m_layout, ViewPrefix());
+    const KeyOrderSql& order = Order();
     bool gone = false;
     const auto before = [&](qint64 knownSeq) {
-        const std::optional<std::vector<Value>> stored = StoredKey(knownSeq);
+        const std::optional<std::vector<Value>> stored = order.KeyOf(knownSeq);
         if (!stored) {
             gone = true;
             return false;
@@ -387,7 +387,7 @@ int TableCursor::PlaceOf(const std::vector<Value>& key, std::optional<qint64> se
     if (!gone) {
         std::optional<KeyOrderSql::From> from;
         if (lower) {
-            if (std::optional<std::vector<Value>> lowerKey = StoredKey(lower->second))
+            if (std::optional<std::vector<Value>> lowerKey = order.KeyOf(lower->second))
                 from = KeyOrderSql::From{std::move(*lowerKey), lower->second};
             else
                 gone = true;
@@ -408,22 +408,11 @@ void TableCursor::Know(int row, qint64 seq)
     m_knownSeqs[row] = seq;
 }
 
-std::optional<std::vector<Value>> TableCursor::StoredKey(qint64 seq)
+const KeyOrderSql& TableCursor::Order()
 {
-    const TFieldDefs& defs = m_file->FieldDefs();
-    QStringList columns{QStringLiteral("1")};
-    for (const int column : m_layout.columns)
-        columns << QuotedName(defs.At(column).Name());
-    SqliteStatement& select = m_file->Statement(
-        QStringLiteral("SELECT %1 FROM records WHERE _seq = ?1").arg(columns.join(u", ")));
-    StatementReset reset(select);
-    select.BindInteger(1, seq);
-    if (!select.Step())
-        return std::nullopt;
-    std::vector<Value> key(m_layout.columns.size());
-    for (size_t f = 0; f < key.size(); ++f)
-        key[f] = select.ColumnValue(int(f) + 1);
-    return key;
+    if (!m_order)
+        m_order.emplace(*m_file, m_layout, ViewPrefix());
+    return *m_order;
 }
 
 qint64 TableCursor::SparseSeqAt(int row)
@@ -439,13 +428,13 @@ qint64 TableCursor::SparseSeqAt(int row)
     };
     if (const qint64 seq = known(row); seq >= 0)
         return seq;
-    const KeyOrderSql order(*m_file, m_layout, ViewPrefix());
+    const KeyOrderSql& order = Order();
     // A step from a row next to it, as a move to the next or prior record makes.
     for (const int from : {row - 1, row + 1}) {
         const qint64 seq = known(from);
         if (seq < 0)
             continue;
-        if (const std::optional<std::vector<Value>> key = StoredKey(seq)) {
+        if (const std::optional<std::vector<Value>> key = order.KeyOf(seq)) {
             if (const std::optional<qint64> found = order.Neighbour(*key, seq, from < row)) {
                 Know(row, *found);
                 return *found;
@@ -460,7 +449,7 @@ qint64 TableCursor::SparseSeqAt(int row)
     else if (!m_walkedSeqs.empty())
         start = {int(m_walkedSeqs.size()) - 1, m_walkedSeqs.back()};
     if (start && row - start->first <= StepsFromKnownRow) {
-        if (std::optional<std::vector<Value>> key = StoredKey(start->second)) {
+        if (std::optional<std::vector<Value>> key = order.KeyOf(start->second)) {
             if (const std::optional<qint64> found =
                     order.StepsAfter({std::move(*key), start->second}, row - start->first)) {
                 Know(row, *found);
@@ -488,7 +477,7 @@ int TableCursor::SparseRowOfSeq(qint64 seq)
         if (known == seq)
             return row;
     }
-    const std::optional<std::vector<Value>> key = StoredKey(seq);
+    const std::optional<std::vector<Value>> key = Order().KeyOf(seq);
     if (!key)
         return -1;
     const int row = PlaceOf(*key, seq);
@@ -944,7 +933,7 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
         EnsureLoaded();
     qint64 seq = inserting ? 0 : SeqAt(row);
     const std::optional<std::vector<Value>> oldKey =
-        sparse && !inserting ? StoredKey(seq) : std::nullopt;
+        sparse && !inserting ? Order().KeyOf(seq) : std::nullopt;
     // Written over, another dataset's change since the edit began would be lost unseen.
     if (!inserting && seq == m_editSeq && m_editGeneration != m_file->Generation()
         && ReadStoredColumns(seq) != m_editStored)
@@ -983,10 +972,7 @@ int TableCursor::Post(const std::vector<Value>& values, bool inserting, int row)
         m_file->RecordChanged(seq, std::move(stored));
         m_seenGeneration = m_file->Generation();
         if (oldKey) {
-            bool same = true;
-            for (size_t f = 0; same && f < key.size(); ++f)
-                same = CompareInOrder((*oldKey)[f], key[f], m_layout.order[f]) == 0;
-            if (same)
+            if (Order().CompareWith(*oldKey, seq, key, std::nullopt) == 0)
                 return row;
             SparseErase(row);
         }
@@ -1028,9 +1014,10 @@ int TableCursor::Delete(int row)
     if (!stale && !sparse)
         EnsureLoaded();
     m_rows.clear();
-    const std::vector<Value> key = !stale     ? std::vector<Value>()
-                                   : m_loaded ? KeyOf(row)
-                                              : StoredKeyOf(seq);
+    const std::vector<Value> key =
+        !stale     ? std::vector<Value>()
+        : m_loaded ? KeyOf(row)
+                   : Order().KeyOf(seq).value_or(std::vector<Value>(m_layout.columns.size()));
     m_file->ResetReaders();
     {
         SqliteStatement& remove = m_delete.Get(*m_file);
@@ -1060,15 +1047,6 @@ int TableCursor::Delete(int row)
     return place;
 }
 
-std::vector<Value> TableCursor::StoredKeyOf(qint64 seq)
-{
-    const std::vector<Value> columns = ReadStoredColumns(seq);
-    std::vector<Value> key(m_layout.columns.size());
-    for (size_t f = 0; f < key.size(); ++f)
-        key[f] = columns[size_t(m_layout.columns[f])];
-    return key;
-}
-
 std::vector<Value> TableCursor::KeyOf(int row) const
 {
     std::vector<Value> key(m_layout.columns.size());
@@ -1085,8 +1063,7 @@ int TableCursor::LowerBoundRow(const std::vector<Value>& key)
         EnsureCounted();
         const int row = PlaceOf(key, std::nullopt);
         if (row < m_count) {
-            if (const std::optional<qint64> seq =
-                    KeyOrderSql(*m_file, m_layout, ViewPrefix()).FirstNotBefore(key))
+            if (const std::optional<qint64> seq = Order().FirstNotBefore(key))
                 Know(row, *seq);
         }
         return row;
@@ -1098,14 +1075,8 @@ int TableCursor::LowerBoundRow(const std::vector<Value>& key)
 int TableCursor::CompareRow(int row, const std::vector<Value>& key)
 {
     if (Sparse()) {
-        const std::optional<std::vector<Value>> stored = StoredKey(SeqAt(row));
-        if (!stored)
-            return 1;
-        for (size_t f = 0; f < key.size() && f < stored->size(); ++f) {
-            if (const int c = CompareInOrder((*stored)[f], key[f], m_layout.order[f]))
-                return c;
-        }
-        return 0;
+        const std::optional<std::vector<Value>> stored = Order().KeyOf(SeqAt(row));
+        return stored ? Order().CompareWith(*stored, 0, key, std::nullopt) : 1;
     }
     EnsureLoaded();
     return m_keys.CompareAt(row, key.data(), int(key.size()));

@@ -12,6 +12,7 @@
 // the index (KeyOrderSql: counted from the nearest row it knows); its own saves and deletes
 // move the rows it knows.
 #include "db/KeyIndex.h"
+#include "db/KeyOrderSql.h"
 #include "db/SqliteStatement.h"
 #include "db/TIndexDef.h"
 #include "db/TableFile.h"
@@ -156,8 +157,8 @@ private:
     // The row a record of that key and seq takes (with no seq, the first row whose key is at
     // or after key): counted from the nearest row known before it.
     int PlaceOf(const std::vector<Value>& key, std::optional<qint64> seq);
-    // The key of a record as the file holds it; nullopt when it is gone.
-    std::optional<std::vector<Value>> StoredKey(qint64 seq);
+    // The index questions of the view, made when first asked and again after the view changed.
+    const KeyOrderSql& Order();
     // The view's condition on the index fields, and the values it binds, in SQL.
     QString ViewCondition(std::vector<Value>& bound) const;
     // Whether a key lies in the view.
@@ -166,8 +167,6 @@ private:
     std::vector<Value> KeyOf(const std::vector<Value>& values, int oldPosition) const;
     // The key of a row of the view, as the keys hold it.
     std::vector<Value> KeyOf(int row) const;
-    // The key of a record as the file holds it now.
-    std::vector<Value> StoredKeyOf(qint64 seq);
     void Prepare();
     // Sequential reading: a walk from the view's first row steps one ordered statement instead
     // of looking up each record. Any other read looks the record up by its number.
@@ -212,6 +211,7 @@ private:
     quint64 m_walkGeneration = 0; // of the walked rows' first, before the count
     // Rows found beyond the walked ones, by row, while counted.
     std::map<int, qint64> m_knownSeqs;
+    std::optional<KeyOrderSql> m_order;
     // The rows of a small view, read with its keys; dropped at any write.
     std::vector<std::vector<Value>> m_rows;
     quint64 m_seenGeneration = 0;
