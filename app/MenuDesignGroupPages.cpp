@@ -10,10 +10,27 @@
 #include "ui/TDBNavigator.h"
 #include "ui/TDBText.h"
 #include "ui/TLabel.h"
+#include "ui/TPanel.h"
 #include "ui/TTabPage.h"
 #include "ui/TTabbedNotebook.h"
 
 namespace pagedesign {
+
+ui::TPanel* MakePanel(ui::TWinControl* parent, const char* name, ui::TAlign align, int size,
+                      const char* accessibleName)
+{
+    auto* panel = new ui::TPanel(parent);
+    panel->SetName(QString::fromLatin1(name));
+    if (accessibleName)
+        panel->SetAccessibleName(QString::fromLatin1(accessibleName));
+    if (align == ui::alLeft || align == ui::alRight)
+        panel->SetWidth(size);
+    else
+        panel->SetHeight(size);
+    panel->SetAlign(align);
+    panel->SetBevelOuter(ui::bvNone);
+    return panel;
+}
 
 ui::TLabel* MakeLabel(ui::TWinControl* parent, const char* name, const char* caption, int left,
                       int top)

@@ -1,10 +1,12 @@
 #pragma once
-// Building blocks the Prospects and Members pages share: the navigator over one group's
-// households, the family name, and the household's address and phone edits.
+// Building blocks the pages' designs share: borderless panels and labels; for the Prospects and
+// Members pages the navigator over one group's households, the family name, and the
+// household's address and phone edits.
 #include "db/TDataSource.h"
 #include "ui/TWinControl.h"
 
 namespace ui {
+class TPanel;
 class TDBEdit;
 class TDBNavigator;
 class TDBText;
@@ -25,6 +27,9 @@ struct HouseholdEdits {
     ui::TDBEdit* Phone;
 };
 
+// A panel without a bevel along one side (its width or height size) or filling the rest.
+ui::TPanel* MakePanel(ui::TWinControl* parent, const char* name, ui::TAlign align, int size,
+                      const char* accessibleName = nullptr);
 // A label at (left, top); name may be null for a label nobody refers to.
 ui::TLabel* MakeLabel(ui::TWinControl* parent, const char* name, const char* caption, int left,
                       int top);

@@ -22,21 +22,6 @@ namespace {
 
 using Handler = void (TFVestrio::*)(ui::TObject*);
 
-ui::TPanel* MakePanel(ui::TWinControl* parent, const char* name, const char* accessibleName,
-                      ui::TAlign align, int size)
-{
-    auto* panel = new ui::TPanel(parent);
-    panel->SetName(QString::fromLatin1(name));
-    panel->SetAccessibleName(QString::fromLatin1(accessibleName));
-    if (align == ui::alLeft || align == ui::alRight)
-        panel->SetWidth(size);
-    else
-        panel->SetHeight(size);
-    panel->SetAlign(align);
-    panel->SetBevelOuter(ui::bvNone);
-    return panel;
-}
-
 ui::TButton* MakeButton(TFVestrio* form, ui::TWinControl* parent, const char* name,
                         const char* caption, int left, int top, Handler handler)
 {
@@ -56,9 +41,11 @@ void TFVestrio::CreateOrganizationsPage()
     using namespace pagedesign;
     ui::TTabPage* page = TabbedNotebook1->Page(4);
 
-    PanelOrgRight = MakePanel(page, "PanelOrgRight", "Position", ui::alRight, 217);
-    PanelOrgLeft = MakePanel(page, "PanelOrgLeft", "Organization tree", ui::alClient, 0);
-    PanelOrgTop = MakePanel(PanelOrgLeft, "PanelOrgTop", "Find organization", ui::alTop, 41);
+    PanelOrgRight = pagedesign::MakePanel(page, "PanelOrgRight", ui::alRight, 217, "Position");
+    PanelOrgLeft =
+        pagedesign::MakePanel(page, "PanelOrgLeft", ui::alClient, 0, "Organization tree");
+    PanelOrgTop =
+        pagedesign::MakePanel(PanelOrgLeft, "PanelOrgTop", ui::alTop, 41, "Find organization");
 
     auto* orgLabel = MakeLabel(PanelOrgTop, "LabelOrg", "Organization: ", 8, 14);
     orgLabel->SetWidth(72);
@@ -97,7 +84,8 @@ void TFVestrio::CreateOrganizationsPage()
     DBEdit2 = edit("DBEdit2", "Since:", "Since", 96);
     DBEdit3 = edit("DBEdit3", "Until:", "Until", 124);
 
-    PanelOrgBtns = MakePanel(PanelOrgRight, "PanelOrgBtns", "Position commands", ui::alBottom, 82);
+    PanelOrgBtns =
+        pagedesign::MakePanel(PanelOrgRight, "PanelOrgBtns", ui::alBottom, 82, "Position commands");
     ButtonAdd =
         MakeButton(this, PanelOrgBtns, "ButtonAdd", "Add", 12, 8, &TFVestrio::ButtonAddClick);
     ButtonUpdate = MakeButton(this, PanelOrgBtns, "ButtonUpdate", "Update", 112, 8,
@@ -110,7 +98,8 @@ void TFVestrio::CreateOrganizationsPage()
         MakeButton(this, PanelOrgBtns, "ButtonSave", "Save", 112, 56, &TFVestrio::ButtonSaveClick);
     ButtonSave->SetVisible(false);
 
-    PanelOrgAdd = MakePanel(PanelOrgRight, "PanelOrgAdd", "Add Position", ui::alBottom, 65);
+    PanelOrgAdd =
+        pagedesign::MakePanel(PanelOrgRight, "PanelOrgAdd", ui::alBottom, 65, "Add Position");
     MakeLabel(PanelOrgAdd, "LabelAddPosition", "Add Position", 12, 6)->SetWidth(120);
     auto bitButton = [this](const char* name, ui::TBitBtnKind kind, int left, Handler handler) {
         auto* button = new ui::TBitBtn(PanelOrgAdd);
@@ -131,7 +120,7 @@ void TFVestrio::CreatePositionsPanel()
 {
     using namespace pagedesign;
     PanelPositionsTop =
-        MakePanel(PanelPositions, "PanelPositionsTop", "Positions Held", ui::alTop, 18);
+        pagedesign::MakePanel(PanelPositions, "PanelPositionsTop", ui::alTop, 18, "Positions Held");
     MakeLabel(PanelPositionsTop, "LabelPositions", "Positions Held", 4, 2)->SetWidth(100);
     BPositionNew = MakeButton(this, PanelPositionsTop, "BPositionNew", "New", 120, 0, nullptr);
     BPositionNew->SetBounds(120, 0, 50, 18);

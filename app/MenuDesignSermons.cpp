@@ -26,19 +26,6 @@ namespace {
 
 using Handler = void (TFVestrio::*)(ui::TObject*);
 
-ui::TPanel* MakePanel(ui::TWinControl* parent, const char* name, ui::TAlign align, int size)
-{
-    auto* panel = new ui::TPanel(parent);
-    panel->SetName(QString::fromLatin1(name));
-    if (align == ui::alLeft || align == ui::alRight)
-        panel->SetWidth(size);
-    else
-        panel->SetHeight(size);
-    panel->SetAlign(align);
-    panel->SetBevelOuter(ui::bvNone);
-    return panel;
-}
-
 } // namespace
 
 void TFVestrio::CreateSermonsPage()
@@ -49,7 +36,7 @@ void TFVestrio::CreateSermonsPage()
         return [this, handler](ui::TObject* sender) { (this->*handler)(sender); };
     };
 
-    PanelSermonRight = MakePanel(page, "PanelSermonRight", ui::alRight, 200);
+    PanelSermonRight = pagedesign::MakePanel(page, "PanelSermonRight", ui::alRight, 200);
     PanelSermonRight->SetAccessibleName(QStringLiteral("Sermon of a date"));
     DBNavigator3 = new ui::TDBNavigator(PanelSermonRight);
     DBNavigator3->SetName(QStringLiteral("DBNavigator3"));
@@ -98,9 +85,9 @@ void TFVestrio::CreateSermonsPage()
     BRemove = button("BRemove", "Remove", 4, 216, &TFVestrio::BRemoveClick);
     BSave = button("BSave", "Save", 104, 216, &TFVestrio::BSaveClick);
 
-    PanelSermonLeft = MakePanel(page, "PanelSermonLeft", ui::alClient, 0);
+    PanelSermonLeft = pagedesign::MakePanel(page, "PanelSermonLeft", ui::alClient, 0);
     PanelSermonLeft->SetAccessibleName(QStringLiteral("Sermon"));
-    PanelSermonTop = MakePanel(PanelSermonLeft, "PanelSermonTop", ui::alTop, 118);
+    PanelSermonTop = pagedesign::MakePanel(PanelSermonLeft, "PanelSermonTop", ui::alTop, 118);
     const auto edit = [&](const char* name, const char* caption, const char* field, int top,
                           int width) {
         auto* label = MakeLabel(PanelSermonTop, nullptr, caption, 6, top + 3);
@@ -143,7 +130,7 @@ void TFVestrio::CreateSermonsPage()
     DBSermonNumber->SetVisible(false);
     LabelText = MakeLabel(PanelSermonTop, "LabelText", "Outline", 6, 104);
 
-    PanelSermonLB = MakePanel(PanelSermonLeft, "PanelSermonLB", ui::alBottom, 26);
+    PanelSermonLB = pagedesign::MakePanel(PanelSermonLeft, "PanelSermonLB", ui::alBottom, 26);
     PanelSermonLB->SetAccessibleName(QStringLiteral("Point"));
     EditSermon = new ui::TEdit(PanelSermonLB);
     EditSermon->SetName(QStringLiteral("EditSermon"));

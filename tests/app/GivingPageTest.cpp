@@ -32,6 +32,11 @@ const QDate NewYearsDay{1997, 1, 1};
 
 class GivingPageTest : public MainWindowTest {
 protected:
+    // On the Budget page, a new row of the accounts grid started by Insert, its account typed
+    // and Enter pressed on a number the file refuses; the key violation is shown, the focus
+    // moves down.
+    ui::TDBGrid& TypeRefusedAccount(const QString& typed, const QString& description);
+
     GivingPageTest()
     {
         QDir().mkpath(Home.DriveC() + "/vestrio");
@@ -437,6 +442,24 @@ struct RefusedAccount {
 class BudgetGridRefusalTest : public GivingPageTest,
                               public ::testing::WithParamInterface<RefusedAccount> {};
 
+ui::TDBGrid& GivingPageTest::TypeRefusedAccount(const QString& typed, const QString& description)
+{
+    ui::TDBGrid& grid = *Window->DBAccountGrid;
+    grid.TakeFocus();
+    ViewOf(grid)->setCurrentIndex(ViewOf(grid)->model()->index(0, 0));
+    testsupport::PressKey(grid, Qt::Key_Insert);
+    testsupport::TypeText(grid, typed);
+    if (!description.isEmpty()) {
+        testsupport::PressKeyInFocus(Qt::Key_Tab);
+        testsupport::TypeText(grid, description);
+    }
+    testsupport::PressKeyInFocus(Qt::Key_Return);
+    Dialogs.ExpectErrorBox("Key violation.");
+    testsupport::PressKeyInFocus(Qt::Key_Down);
+    ProcessEvents();
+    return grid;
+}
+
 TEST_P(BudgetGridRefusalTest, ShowsKeyViolationAndKeepsTheRowInEditing)
 {
     const RefusedAccount& c = GetParam();
@@ -444,17 +467,7 @@ TEST_P(BudgetGridRefusalTest, ShowsKeyViolationAndKeepsTheRowInEditing)
         testsupport::AppendRecord(Dir, "church6", {{"Description", "Unnumbered"}});
     const int onFile = testsupport::RecordCountOf(Dir, "church6");
     Choose(BudgetPage);
-    ui::TDBGrid& grid = *Window->DBAccountGrid;
-    grid.TakeFocus();
-    ViewOf(grid)->setCurrentIndex(ViewOf(grid)->model()->index(0, 0));
-    testsupport::PressKey(grid, Qt::Key_Insert);
-    testsupport::TypeText(grid, QString::fromLatin1(c.typed));
-    testsupport::PressKeyInFocus(Qt::Key_Tab);
-    testsupport::TypeText(grid, "Second fund");
-    testsupport::PressKeyInFocus(Qt::Key_Return);
-    Dialogs.ExpectErrorBox("Key violation.");
-    testsupport::PressKeyInFocus(Qt::Key_Down);
-    ProcessEvents();
+    TypeRefusedAccount(QString::fromLatin1(c.typed), "Second fund");
     EXPECT_EQ(Window->Table6.State(), db::dsInsert);
     EXPECT_EQ(Window->Table6Description.StringValue(), "Second fund");
     EXPECT_EQ(testsupport::RecordCountOf(Dir, "church6"), onFile);
@@ -469,15 +482,7 @@ TEST_F(GivingPageTest, EscapeInTheGridTakesBackARefusedNewAccount)
 {
     const int onFile = testsupport::RecordCountOf(Dir, "church6");
     Choose(BudgetPage);
-    ui::TDBGrid& grid = *Window->DBAccountGrid;
-    grid.TakeFocus();
-    ViewOf(grid)->setCurrentIndex(ViewOf(grid)->model()->index(0, 0));
-    testsupport::PressKey(grid, Qt::Key_Insert);
-    testsupport::TypeText(grid, "100");
-    testsupport::PressKeyInFocus(Qt::Key_Return);
-    Dialogs.ExpectErrorBox("Key violation.");
-    testsupport::PressKeyInFocus(Qt::Key_Down);
-    ProcessEvents();
+    ui::TDBGrid& grid = TypeRefusedAccount("100", {});
     ASSERT_EQ(Window->Table6.State(), db::dsInsert);
     // The person gives up on the row: Esc, as in any grid, drops it.
     testsupport::PressKeyInFocus(Qt::Key_Escape);

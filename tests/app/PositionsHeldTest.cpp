@@ -100,19 +100,26 @@ TEST_F(OrganizationsTest, GridDeletionKeepsTheNumberingWhenItsConfirmationTookTh
     ExpectWholeNumbering();
 }
 
+// Makes the household of that last name current, then (given) its person of that first name.
+void ShowPerson(TFVestrio& window, const QString& lastName, const QString& firstName = {})
+{
+    for (window.Table1.GoToFirst(); window.Table1LASTNAME.StringValue() != lastName;)
+        window.Table1.GoToNext();
+    if (firstName.isEmpty())
+        return;
+    for (window.Table2.GoToFirst(); window.Table2FIRSTNAME.StringValue() != firstName;)
+        window.Table2.GoToNext();
+}
+
 TEST_F(OrganizationsTest, DeletedHouseholdsAndPeopleLeaveTheirPositionsVacant)
 {
     Window->ShowForm();
     Choose(1);
     // Mary Adams leaves the family grid.
-    for (Window->Table1.GoToFirst(); Window->Table1LASTNAME.StringValue() != "Adams";)
-        Window->Table1.GoToNext();
-    for (Window->Table2.GoToFirst(); Window->Table2FIRSTNAME.StringValue() != "Mary";)
-        Window->Table2.GoToNext();
+    ShowPerson(*Window, "Adams", "Mary");
     Window->Table2.DeleteCurrentRecord();
     // The Davis household goes, with Dan.
-    for (Window->Table1.GoToFirst(); Window->Table1LASTNAME.StringValue() != "Davis";)
-        Window->Table1.GoToNext();
+    ShowPerson(*Window, "Davis");
     Dialogs.ExpectMessageDialog("Delete record?", ui::mrOk);
     Window->DBNavigator->BtnClick(ui::nbDelete);
     ProcessEvents();
@@ -127,10 +134,7 @@ TEST_F(OrganizationsTest, ACorrectedFirstNameKeepsThePersonsPositions)
 {
     Window->ShowForm();
     Choose(1);
-    for (Window->Table1.GoToFirst(); Window->Table1LASTNAME.StringValue() != "Adams";)
-        Window->Table1.GoToNext();
-    for (Window->Table2.GoToFirst(); Window->Table2FIRSTNAME.StringValue() != "Mary";)
-        Window->Table2.GoToNext();
+    ShowPerson(*Window, "Adams", "Mary");
     // A correction dropped moves nothing.
     Window->Table2.StartEdit();
     Window->Table2FIRSTNAME.SetStringValue("Marie");
