@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 
 // Readable QString values in test failures.
@@ -129,6 +130,15 @@ protected:
 
     testsupport::TempHome home;
 };
+
+// Builds and opens the households with the given last names, each numbered 1.
+inline void FillHouseholds(Households& h, std::initializer_list<const char*> lastNames)
+{
+    h.Build();
+    h.Table.OpenDataset();
+    for (const char* lastName : lastNames)
+        h.Add(QString::fromLatin1(lastName), 1);
+}
 
 // Builds and opens both tables with Smith 1 (Mary, John), Jones 1 (Ann) and Smith 2 (nobody).
 inline void FillTwoSmithsAndAJones(Households& h, People& p)

@@ -36,10 +36,7 @@ class DataLinks : public DbTest {
 protected:
     void SetUp() override
     {
-        h.Build();
-        h.Table.OpenDataset();
-        h.Add("Adams", 1);
-        h.Add("Baker", 1);
+        FillHouseholds(h, {"Adams", "Baker"});
         h.Table.GoToFirst();
     }
 

@@ -10,11 +10,7 @@ class Editing : public DbTest {
 protected:
     void SetUp() override
     {
-        h.Build();
-        h.Table.OpenDataset();
-        h.Add("Adams", 1);
-        h.Add("Baker", 1);
-        h.Add("Clark", 1);
+        FillHouseholds(h, {"Adams", "Baker", "Clark"});
         h.Table.GoToFirst();
     }
 

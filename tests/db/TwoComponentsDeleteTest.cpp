@@ -12,11 +12,7 @@ class TwoComponents : public DbTest {
 protected:
     void SetUp() override
     {
-        h.Build();
-        h.Table.OpenDataset();
-        h.Add("Adams", 1);
-        h.Add("Baker", 1);
-        h.Add("Clark", 1);
+        FillHouseholds(h, {"Adams", "Baker", "Clark"});
         other.Table.OpenDataset();
         ASSERT_TRUE(h.Table.SeekExactKey({"Baker", 1}));
     }
