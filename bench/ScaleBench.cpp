@@ -78,12 +78,6 @@ using testsupport::RawSqlite;
 using testsupport::RawStatement;
 constexpr auto AsTheEngine = RawSqlite::Settings::AsTheEngine;
 
-QString Text(sqlite3_stmt* statement, int column)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                             sqlite3_column_bytes(statement, column));
-}
-
 // ---- the program's tables for the walk --------------------------------------------------
 
 struct Households {
@@ -152,16 +146,17 @@ qint64 EngineWalk(int households)
     return sum;
 }
 
-qint64 ReadAllColumns(sqlite3_stmt* statement, const std::vector<int>& textColumns, int columns)
+qint64 ReadAllColumns(const RawStatement& statement, const std::vector<int>& textColumns,
+                      int columns)
 {
     qint64 sum = 0;
     for (int c = 0; c < columns; ++c) {
         if (std::find(textColumns.begin(), textColumns.end(), c) != textColumns.end())
-            sum += Text(statement, c).size();
-        else if (sqlite3_column_type(statement, c) == SQLITE_TEXT) // dates
-            sum += rtl::FromQDate(QDate::fromString(Text(statement, c), Qt::ISODate)) > 0;
+            sum += statement.Text(c).size();
+        else if (sqlite3_column_type(statement.Handle(), c) == SQLITE_TEXT) // dates
+            sum += rtl::FromQDate(QDate::fromString(statement.Text(c), Qt::ISODate)) > 0;
         else
-            sum += sqlite3_column_int64(statement, c);
+            sum += sqlite3_column_int64(statement.Handle(), c);
     }
     return sum;
 }
@@ -183,11 +178,11 @@ qint64 DirectWalk(int households)
     const std::vector<int> personTexts{0, 2, 6, 8};
     qint64 sum = 0;
     while (sqlite3_step(rows.Handle()) == SQLITE_ROW) {
-        sum += ReadAllColumns(rows.Handle(), householdTexts, 11);
+        sum += ReadAllColumns(rows, householdTexts, 11);
         sqlite3_bind_value(family.Handle(), 1, sqlite3_column_value(rows.Handle(), 1));
         sqlite3_bind_value(family.Handle(), 2, sqlite3_column_value(rows.Handle(), 2));
         while (sqlite3_step(family.Handle()) == SQLITE_ROW)
-            sum += ReadAllColumns(family.Handle(), personTexts, 9);
+            sum += ReadAllColumns(family, personTexts, 9);
         sqlite3_reset(family.Handle());
     }
     return sum;
@@ -210,21 +205,20 @@ int DirectBirthdays(int households, int month)
         int place;
     };
     std::vector<Entry> entries;
-    const auto consider = [&](sqlite3_stmt* s, int dateColumn, QString name) {
-        if (sqlite3_column_type(s, dateColumn) == SQLITE_NULL)
+    const auto consider = [&](const RawStatement& s, int dateColumn, QString name) {
+        if (sqlite3_column_type(s.Handle(), dateColumn) == SQLITE_NULL)
             return;
-        const QDate date = QDate::fromString(Text(s, dateColumn), Qt::ISODate);
+        const QDate date = QDate::fromString(s.Text(dateColumn), Qt::ISODate);
         if (date.month() == month)
             entries.push_back(
                 {std::move(name), date.toString(QStringLiteral("M/d/yy")), date.day()});
     };
     while (sqlite3_step(rows.Handle()) == SQLITE_ROW) {
-        consider(rows.Handle(), 3, Text(rows.Handle(), 2) + u' ' + Text(rows.Handle(), 0));
+        consider(rows, 3, rows.Text(2) + u' ' + rows.Text(0));
         sqlite3_bind_value(family.Handle(), 1, sqlite3_column_value(rows.Handle(), 0));
         sqlite3_bind_value(family.Handle(), 2, sqlite3_column_value(rows.Handle(), 1));
         while (sqlite3_step(family.Handle()) == SQLITE_ROW)
-            consider(family.Handle(), 2,
-                     Text(family.Handle(), 0) + u' ' + Text(family.Handle(), 1));
+            consider(family, 2, family.Text(0) + u' ' + family.Text(1));
         sqlite3_reset(family.Handle());
     }
     std::stable_sort(entries.begin(), entries.end(),
