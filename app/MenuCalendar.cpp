@@ -146,8 +146,14 @@ QString HouseholdKeyOf(const db::TField& lastName, const db::TField& nameIndex)
 // form's link shows them (its index on the household key). One read of the people table's file,
 // in the order it stores them, stands in for a search per household, and leaves the people
 // table's own view as a page set it.
-QHash<QString, std::vector<ListEntry>> PeopleInPeriod(const TFVestrio& form, const PeriodTest& test,
-                                                      const rtl::IntlFormats& formats)
+// An entry with the place of its record in its table's view.
+struct PlacedEntry {
+    ListEntry entry;
+    db::TTable::ViewPlace place;
+};
+
+QHash<QString, std::vector<PlacedEntry>>
+PeopleInPeriod(const TFVestrio& form, const PeriodTest& test, const rtl::IntlFormats& formats)
 {
     const db::TTable& people = form.Table2;
     db::TTable reader;
@@ -161,28 +167,19 @@ QHash<QString, std::vector<ListEntry>> PeopleInPeriod(const TFVestrio& form, con
     const db::TField& lastName = reader.FieldByName(form.Table2LASTNAME.FieldName());
     const db::TField& nameIndex = reader.FieldByName(form.Table2NAMEINDEX.FieldName());
 
-    struct Placed {
-        ListEntry entry;
-        db::TTable::ViewPlace place;
-    };
-    QHash<QString, std::vector<Placed>> found;
+    QHash<QString, std::vector<PlacedEntry>> byHousehold;
     reader.ReadEachStored({&birthday, &firstName, &lastName, &nameIndex},
                           [&](const std::function<db::TTable::ViewPlace()>& place) {
                               if (const int day = test.PlaceOf(birthday.DateTimeValue()))
-                                  found[HouseholdKeyOf(lastName, nameIndex)].push_back(
+                                  byHousehold[HouseholdKeyOf(lastName, nameIndex)].push_back(
                                       {{firstName.StringValue() + u' ' + lastName.StringValue(),
                                         DateText(birthday, formats), day},
                                        place()});
                           });
-    QHash<QString, std::vector<ListEntry>> byHousehold;
-    for (auto it = found.begin(); it != found.end(); ++it) {
-        std::vector<Placed>& people = it.value();
-        std::sort(people.begin(), people.end(), [&](const Placed& a, const Placed& b) {
+    for (std::vector<PlacedEntry>& people : byHousehold) {
+        std::sort(people.begin(), people.end(), [&](const PlacedEntry& a, const PlacedEntry& b) {
             return reader.PlacedBefore(a.place, b.place);
         });
-        std::vector<ListEntry>& entries = byHousehold[it.key()];
-        for (Placed& person : people)
-            entries.push_back(std::move(person.entry));
     }
     return byHousehold;
 }
@@ -261,7 +258,8 @@ void TFVestrio::BuildBirthdayList()
         // household. The file is read in the order it stores them; the households listed are
         // then put in the view's order.
         const rtl::IntlFormats& formats = inputs.formats;
-        const QHash<QString, std::vector<ListEntry>> people = PeopleInPeriod(*this, test, formats);
+        const QHash<QString, std::vector<PlacedEntry>> people =
+            PeopleInPeriod(*this, test, formats);
         Table1.ReadEachStored(
             {&Table1ANNIVERSARY, &Table1MAILNAME, &Table1LASTNAME, &Table1NAMEINDEX},
             [&](const std::function<db::TTable::ViewPlace()>& place) {
@@ -272,8 +270,10 @@ void TFVestrio::BuildBirthdayList()
                          DateText(Table1ANNIVERSARY, formats), day});
                 const auto found =
                     people.constFind(HouseholdKeyOf(Table1LASTNAME, Table1NAMEINDEX));
-                if (found != people.constEnd())
-                    household.entries.insert(household.entries.end(), found->begin(), found->end());
+                if (found != people.constEnd()) {
+                    for (const PlacedEntry& person : *found)
+                        household.entries.push_back(person.entry);
+                }
                 if (!household.entries.empty()) {
                     household.place = place();
                     listed.push_back(std::move(household));

@@ -59,6 +59,16 @@ def open_phone_list(env, app):
     return control(app, "table", "Report rows")
 
 
+def print_copies(env, app, copies):
+    """Prints the phone list from its window: Enter on Print, the copies typed, Enter."""
+    open_phone_list(env, app)
+    keys(env, "Return")
+    control(app, "spin button", "Copies")
+    keys(env, "ctrl+a")
+    e2e.type_text(env, str(copies))
+    keys(env, "Return")
+
+
 def check(s):
     env = s.env
     app = s.start()
@@ -115,12 +125,7 @@ def check(s):
     wait_for("the labels closed", lambda: e2e.find(app, "table", "Report rows") is None)
 
     # The most copies the dialog takes, stopped by a click on the printing window's Cancel.
-    open_phone_list(env, app)
-    keys(env, "Return")
-    control(app, "spin button", "Copies")
-    keys(env, "ctrl+a")
-    e2e.type_text(env, "999")
-    keys(env, "Return")
+    print_copies(env, app, 999)
     printing = wait_for("the printing window", lambda: window_ids(s, "Printing...")
                         and len(pdfs(s.home)) > 0 and window_ids(s, "Printing..."))
     geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", printing[-1]], env=env,
@@ -136,12 +141,7 @@ def check(s):
 
     # One copy to the PDF printer.
     before = set(pdfs(s.home))
-    open_phone_list(env, app)
-    keys(env, "Return")
-    control(app, "spin button", "Copies")
-    keys(env, "ctrl+a")
-    e2e.type_text(env, "1")
-    keys(env, "Return")
+    print_copies(env, app, 1)
     printed = wait_for("one printed copy", lambda: [p for p in pdfs(s.home) if p not in before], timeout=30)
     wait_for("the preview closed after printing", lambda: e2e.find(app, "table", "Report rows") is None)
     s.quit(app)
