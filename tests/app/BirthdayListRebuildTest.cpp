@@ -7,12 +7,11 @@
 #include "ui/TMenuItem.h"
 #include "ui/TStringGrid.h"
 
+using apptest::Dir;
+using apptest::File;
 using apptest::MainWindowTest;
 
 namespace {
-
-const QString Dir = QStringLiteral("C:\\VESTRIO");
-const QString File = QStringLiteral("C:\\VESTRIO\\FIRST.VTR");
 
 class BirthdayListRebuild : public MainWindowTest {
 protected:

@@ -19,10 +19,11 @@
 #include <memory>
 #include <vector>
 
+using apptest::Dir;
+using apptest::File;
+
 namespace {
 
-const QString Dir = QStringLiteral("C:\\VESTRIO");
-const QString File = QStringLiteral("C:\\VESTRIO\\FIRST.VTR");
 constexpr int AddressBook = 1;
 
 const QByteArray Wake = QByteArrayLiteral("AT\r\n");

@@ -19,8 +19,6 @@
 namespace apptest {
 namespace {
 
-const QString Dir = QStringLiteral("C:\\VESTRIO");
-const QString File = QStringLiteral("C:\\VESTRIO\\FIRST.VTR");
 constexpr int GivingPage = notebook::Giving;
 constexpr int BudgetPage = notebook::Budget;
 
@@ -51,11 +49,7 @@ protected:
         const Person people[] = {
             {"Adams", "Mary", 11}, {"Adams", "John", 10}, {"Bartholomew", "Christopher", 12}};
         for (const Person& p : people)
-            testsupport::AppendRecord(Dir, "church2",
-                                      {{"LAST NAME", p.last},
-                                       {"NAME INDEX", 1},
-                                       {"FIRST NAME", p.first},
-                                       {"Member No", p.memberNo}});
+            AppendPerson(p.last, p.first, p.memberNo);
         testsupport::AppendRecord(Dir, "church6",
                                   {{"Account", 200},
                                    {"Description", "Missions"},

@@ -28,6 +28,16 @@ inline const QString File = QStringLiteral("C:\\VESTRIO\\FIRST.VTR");
 using notebook::Page;
 using enum notebook::Page;
 
+// A person of household number 1 of that last name, with a member number, in the tests' church.
+inline void AppendPerson(const char* lastName, const char* firstName, int memberNo)
+{
+    testsupport::AppendRecord(Dir, "church2",
+                              {{"LAST NAME", lastName},
+                               {"NAME INDEX", 1},
+                               {"FIRST NAME", firstName},
+                               {"Member No", memberNo}});
+}
+
 class MainWindowTest : public testsupport::UiTest {
 protected:
     MainWindowTest()

@@ -34,9 +34,6 @@ inline std::ostream& operator<<(std::ostream& out, const Position& p)
 
 class OrganizationsTest : public MainWindowTest {
 protected:
-    static inline const QString Dir = QStringLiteral("C:\\VESTRIO");
-    static inline const QString File = QStringLiteral("C:\\VESTRIO\\FIRST.VTR");
-
     explicit OrganizationsTest(bool withTree = true)
     {
         QDir().mkpath(Home.DriveC() + "/vestrio");
@@ -49,11 +46,7 @@ protected:
             {"Adams", "John"}, {"Adams", "Mary"}, {"Davis", "Dan"}, {"Baker", "Bob"}};
         int memberNo = 10;
         for (const auto& p : people)
-            testsupport::AppendRecord(Dir, "church2",
-                                      {{"LAST NAME", p[0]},
-                                       {"NAME INDEX", 1},
-                                       {"FIRST NAME", p[1]},
-                                       {"Member No", memberNo++}});
+            AppendPerson(p[0], p[1], memberNo++);
         if (withTree) {
             Store({1, 0, "Council", "", "", "Council", "Council"});
             Store({2, 1, "Chair", "John", "Adams", "Council", "Council"});

@@ -68,11 +68,7 @@ protected:
                                  {"Baker", "Bob", 20},  {"Adams", "John", 10},
                                  {"Evans", "Eve", 30},  {"Clark", "Carl", 15}};
         for (const Person& p : people)
-            testsupport::AppendRecord(Dir, "church2",
-                                      {{"LAST NAME", p.last},
-                                       {"NAME INDEX", 1},
-                                       {"FIRST NAME", p.first},
-                                       {"Member No", p.memberNo}});
+            AppendPerson(p.last, p.first, p.memberNo);
     }
 
     void AddPositions()

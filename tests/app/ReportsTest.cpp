@@ -13,10 +13,10 @@
 #include "ui/TPanel.h"
 #include "ui/TStringGrid.h"
 
-namespace {
+using apptest::Dir;
+using apptest::File;
 
-const QString Dir = QStringLiteral("C:\\VESTRIO");
-const QString File = QStringLiteral("C:\\VESTRIO\\FIRST.VTR");
+namespace {
 
 struct Household {
     QString last;
