@@ -1,7 +1,8 @@
 #pragma once
-// Where a key stands among the records of a whole file, asked of the file's SQLite index for
-// one key layout instead of reading every key: how many records sort before it, the record
-// just after or before it, the first one at or after a partial key, the one at a place.
+// Where a key stands among the records of a view (the whole file, or the records whose first
+// fields equal given values), asked of the file's SQLite index for one key layout instead of
+// reading every key: how many records sort before it, the record just after or before it, the
+// first one at or after a partial key, the one at a place, a record's key.
 //
 // The order is the index's as the engine compares (ValueOrder): empty first, then by value,
 // text optionally without case, each field optionally descending (empty last then), equal
